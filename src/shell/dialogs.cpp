@@ -1,0 +1,9 @@
+#include "shell/dialogs.h"
+
+namespace sarovik {
+
+void Dialogs::Message(const std::string& prompt, const std::string& title, MsgIcon icon) {
+  MessageBox(prompt, MsgButtons::OK, icon, title);
+}
+
+}  // namespace sarovik
