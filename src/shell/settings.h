@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace sarovik {
+
+// The addresses and mail settings the program uses. The desktop program reads them from its
+// settings file ([General] of ~/.config/Sarovik/Sarovik.conf); the values here are the
+// defaults used when a key is missing.
+struct Settings {
+  std::string WebsiteAddress = "https://sarovik.example.org/";
+  std::string NewsPageAddress = "https://www.bbc.com/hindi";
+  std::string MailServerHost = "localhost";
+  std::string ReaderPageAddress = "https://sarovik.example.org/reader/";
+  int MailServerPort = 25;
+  std::string MailTls = "starttls";  // "none", "starttls" or "tls"
+  std::string MailUser;              // empty: no login
+};
+
+}  // namespace sarovik
