@@ -1,0 +1,133 @@
+#include "shell/documents/document_commands.h"
+
+#include <optional>
+#include <string>
+
+namespace sarovik {
+
+namespace {
+
+constexpr const char* kSaveChangesQuestion = "Do you want to save changes made to file?";
+constexpr const char* kCloseQuestion =
+    "Do you want to save changes made since you last opened the file?";
+constexpr const char* kExitQuestion = "Do you want to save the file?";
+constexpr const char* kOwnExtension = ".svk";
+
+// A document that holds any text counts as changed for New, Open and Close.
+void Mark(const DocumentContext& doc) {
+  if (doc.txtMain.Length() != 0) doc.state.textboxused = true;
+}
+
+bool SaveFirst(const DocumentContext& doc) {
+  return doc.state.NewFile ? mnuSaveAs_Click(doc) : mnuSave_Click(doc);
+}
+
+// The file holds the glyph codes byte for byte, followed by one line break.
+bool WriteDocument(const DocumentContext& doc, const std::string& path) {
+  std::string bytes = doc.txtMain.Text();
+  bytes += "\r\n";
+  FileWriteResult result = doc.files.WriteAll(path, bytes);
+  if (!result.ok) {
+    doc.dialogs.Message("The file could not be saved.\n\n" + path + "\n" + result.error,
+                        "Sarovik: Save");
+  }
+  return result.ok;
+}
+
+bool EndsWith(const std::string& text, std::string_view tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void ClearDocument(const DocumentContext& doc, const std::string& caption) {
+  doc.txtMain.SetText({});
+  doc.window.SetCaption(caption);
+  doc.state.NewFile = true;
+  doc.state.textboxused = false;
+}
+
+}  // namespace
+
+void mnuNew_Click(const DocumentContext& doc) {
+  Mark(doc);
+  if (doc.state.textboxused) {
+    MsgAnswer answer =
+        doc.dialogs.MessageBox(kSaveChangesQuestion, MsgButtons::YesNo, MsgIcon::None, kAppTitle);
+    if (answer == MsgAnswer::Yes && !SaveFirst(doc)) return;
+  }
+  ClearDocument(doc, "Sarovik: Hindi Word Processor  (New Unsaved File)");
+}
+
+void mnuOpen_Click(const DocumentContext& doc) {
+  Mark(doc);
+  if (doc.state.textboxused) {
+    MsgAnswer answer =
+        doc.dialogs.MessageBox(kSaveChangesQuestion, MsgButtons::YesNo, MsgIcon::None, kAppTitle);
+    if (answer == MsgAnswer::Yes && !SaveFirst(doc)) return;
+  }
+  std::optional<std::string> path = doc.dialogs.OpenFileDialog(kOpenFilter);
+  if (!path || path->empty()) return;
+
+  FileReadResult file = doc.files.ReadAll(*path);
+  if (!file.ok) {
+    doc.dialogs.Message("The file could not be opened.\n\n" + *path + "\n" + file.error,
+                        "Sarovik: Open");
+    return;
+  }
+  doc.txtMain.SetText(file.bytes);
+  doc.window.SetCaption("Sarovik: Hindi Word Processor  " + *path);
+  doc.state.NameofFile = *path;
+  doc.state.NewFile = false;
+  doc.state.textboxused = false;
+}
+
+bool mnuSave_Click(const DocumentContext& doc) {
+  if (doc.state.NewFile || doc.state.NameofFile.empty()) return mnuSaveAs_Click(doc);
+  return WriteDocument(doc, doc.state.NameofFile);
+}
+
+bool mnuSaveAs_Click(const DocumentContext& doc) {
+  std::optional<std::string> chosen = doc.dialogs.SaveFileDialog(kSaveFilter);
+  if (!chosen || chosen->empty()) return false;
+
+  // The dialog showed the user only the name without the appended extension, so replacing a
+  // file under the final name needs the user's word.
+  std::string path = *chosen;
+  if (!EndsWith(path, kOwnExtension)) {
+    path += kOwnExtension;
+    if (doc.files.Exists(path)) {
+      MsgAnswer answer =
+          doc.dialogs.MessageBox(path + " already exists.\nDo you want to replace it?",
+                                 MsgButtons::YesNo, MsgIcon::None, "Sarovik: Save As");
+      if (answer != MsgAnswer::Yes) return false;
+    }
+  }
+
+  if (!WriteDocument(doc, path)) return false;
+  doc.state.NameofFile = path;
+  doc.window.SetCaption("Sarovik: Hindi Text Editor (" + path + ")");
+  doc.state.NewFile = false;
+  return true;
+}
+
+void mnuClose_Click(const DocumentContext& doc) {
+  Mark(doc);
+  if (!doc.state.textboxused) return;
+  MsgAnswer answer =
+      doc.dialogs.MessageBox(kCloseQuestion, MsgButtons::YesNoCancel, MsgIcon::None, kAppTitle);
+  if (answer == MsgAnswer::Cancel) return;
+  if (answer == MsgAnswer::Yes && !SaveFirst(doc)) return;
+  ClearDocument(doc, "Sarovik: Hindi Word Processor");
+}
+
+void mnuExit_Click(const DocumentContext& doc) {
+  if (doc.state.textboxused) {
+    MsgAnswer answer =
+        doc.dialogs.MessageBox(kExitQuestion, MsgButtons::YesNoCancel, MsgIcon::None, kAppTitle);
+    if (answer == MsgAnswer::Cancel) return;
+    if (answer == MsgAnswer::Yes && !mnuSaveAs_Click(doc)) return;
+  }
+  doc.window.EndProgram();
+}
+
+}  // namespace sarovik

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/documents/document_files.h"
+
+namespace sarovik {
+
+// The document files over the standard library. A write goes to a new temporary file in the
+// target's folder, which then replaces the target by a rename, so a failed write never touches
+// the file that was there.
+class StdDocumentFiles : public DocumentFiles {
+ public:
+  FileReadResult ReadAll(const std::string& path) override;
+  FileWriteResult WriteAll(const std::string& path, std::string_view bytes) override;
+  bool Exists(const std::string& path) override;
+};
+
+}  // namespace sarovik
