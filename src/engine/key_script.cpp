@@ -1,0 +1,116 @@
+#include "engine/key_script.h"
+
+#include <charconv>
+
+#include "engine/us_keyboard.h"
+
+namespace sarovik {
+
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+bool ParseNumber(std::string_view word, int max, int& out) {
+  if (word.empty() || word.size() > 6) return false;
+  for (char c : word)
+    if (c < '0' || c > '9') return false;
+  std::from_chars(word.data(), word.data() + word.size(), out);
+  return out <= max;
+}
+
+// Reads one non-blank line into e, or returns what is wrong with it.
+std::string ParseLine(const std::vector<std::string_view>& w, KeyEvent& e) {
+  const std::string_view verb = w[0];
+  if (verb == "mode") {
+    if (w.size() == 2 && w[1] == "inscript")
+      e.kind = KeyEvent::Kind::ModeInscript;
+    else if (w.size() == 2 && w[1] == "normal")
+      e.kind = KeyEvent::Kind::ModeNormal;
+    else
+      return "expected \"mode inscript\" or \"mode normal\"";
+    return {};
+  }
+  if (verb == "press") {
+    e.kind = KeyEvent::Kind::Press;
+    if (w.size() != 2 || !ParseNumber(w[1], 65535, e.code))
+      return "expected \"press CODE\" with CODE from 0 to 65535";
+    return {};
+  }
+  if (verb == "down" || verb == "up") {
+    e.kind = verb == "down" ? KeyEvent::Kind::Down : KeyEvent::Kind::Up;
+    if (w.size() != 3 || !ParseNumber(w[1], 255, e.code) || !ParseNumber(w[2], 7, e.shift))
+      return "expected \"" + std::string(verb) + " VK SHIFT\" with VK from 0 to 255 and SHIFT " +
+             "from 0 to 7";
+    return {};
+  }
+  return "unknown event \"" + std::string(verb) + "\"";
+}
+
+}  // namespace
+
+void ApplyKeyEvent(EngineFields& f, TextBox& box, const KeyEvent& e, PickerWindow* picker) {
+  switch (e.kind) {
+    case KeyEvent::Kind::Down:
+      txtMain_KeyDown(f, e.code, e.shift);
+      break;
+    case KeyEvent::Kind::Press:
+      InsertTypedCode(box, txtMain_KeyPress(f, e.code, picker));
+      break;
+    case KeyEvent::Kind::Up:
+      txtMain_KeyUp(f, box, e.code, e.shift);
+      break;
+    case KeyEvent::Kind::ModeInscript:
+      mnuInscript_Click(f);
+      break;
+    case KeyEvent::Kind::ModeNormal:
+      mnuNormal_Click(f);
+      break;
+  }
+}
+
+void TypeByte(EngineFields& f, TextBox& box, unsigned char byte, PickerWindow* picker) {
+  const int vk = UsVirtualKey(byte);
+  txtMain_KeyDown(f, vk, 0);
+  InsertTypedCode(box, txtMain_KeyPress(f, UsCharCode(byte), picker));
+  txtMain_KeyUp(f, box, vk, 0);
+}
+
+void TypeBytes(EngineFields& f, TextBox& box, std::string_view bytes, PickerWindow* picker) {
+  for (char c : bytes) TypeByte(f, box, static_cast<unsigned char>(c), picker);
+}
+
+KeyScript ParseKeyScript(std::string_view script) {
+  KeyScript out;
+  std::size_t line_no = 0;
+  while (!script.empty()) {
+    ++line_no;
+    const std::size_t nl = script.find('\n');
+    std::string_view line = script.substr(0, nl);
+    script = nl == std::string_view::npos ? std::string_view{} : script.substr(nl + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const auto words = Words(line);
+    if (words.empty()) continue;
+    KeyEvent e{KeyEvent::Kind::Down};
+    std::string error = ParseLine(words, e);
+    if (!error.empty()) {
+      out.events.clear();
+      out.bad_line = line_no;
+      out.error = std::move(error);
+      return out;
+    }
+    out.events.push_back(e);
+  }
+  return out;
+}
+
+}  // namespace sarovik
