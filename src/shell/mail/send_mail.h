@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/text_box.h"
+#include "shell/desktop.h"
+#include "shell/dialogs.h"
+#include "shell/mail/mail_component.h"
+#include "shell/settings.h"
+
+namespace sarovik {
+
+inline constexpr const char* kMailSubject = "Mail via Sarovik: Devnagari Text Editor";
+inline constexpr const char* kMailInputTitle = "Sarovik Email";
+
+// The body of every mail: an explanation for readers without the program, a heading, a rule,
+// then the document's glyph codes unchanged.
+std::string MailBody(const std::string& text, const Settings& settings);
+
+// True when the address holds a control character (C0, DEL or C1, the latter as UTF-8), which
+// would end the SMTP command or header line it is written into.
+bool HasControlCharacter(const std::string& address);
+
+// "Send Mail": asks for the sender's and the recipient's addresses and sends the document
+// through the mail component.
+void mnuSendMail_Click(TextBox& txtMain, Dialogs& dialogs, Desktop& desktop, MailComponent& mail,
+                       const Settings& settings);
+
+}  // namespace sarovik

@@ -1,0 +1,27 @@
+#include "shell/web/web_commands.h"
+
+#include "shell/web/open_in_browser.h"
+
+namespace sarovik {
+
+void mnuTips_Click(OpenService& service, Dialogs& dialogs) {
+  OpenInBrowser(kHowToUsePage, service, dialogs);
+}
+
+void mnuLayouts_Click(OpenService& service, Dialogs& dialogs) {
+  OpenInBrowser(kLayoutsPage, service, dialogs);
+}
+
+void mnuVisitSite_Click(OpenService& service, Dialogs& dialogs, const Settings& settings) {
+  OpenInBrowser(settings.WebsiteAddress, service, dialogs);
+}
+
+void mnuSurfNews_Click(Dialogs& dialogs, NewsWindows& news) {
+  dialogs.Message("News website is loading, please wait a while");
+  if (news.NewsWindowOpen())
+    news.BringNewsWindowForward();
+  else
+    news.OpenNewsWindow();
+}
+
+}  // namespace sarovik
