@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/text_box.h"
+#include "shell/dialogs.h"
+
+namespace sarovik {
+
+// The "&Calculate" menu: each shows one box with its count and changes nothing else.
+void mnuWords_Click(TextBox& txtMain, Dialogs& dialogs);
+void mnuCharacters_Click(TextBox& txtMain, Dialogs& dialogs);
+void mnuSentences_Click(TextBox& txtMain, Dialogs& dialogs);
+
+}  // namespace sarovik

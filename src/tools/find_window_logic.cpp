@@ -1,0 +1,42 @@
+#include "tools/find_window_logic.h"
+
+#include "tools/glyph_search.h"
+
+namespace sarovik {
+
+FindWindowLogic::FindWindowLogic(TextBox& txtMain, Dialogs& dialogs)
+    : txtMain_(txtMain), dialogs_(dialogs) {
+  Form_Load();
+}
+
+void FindWindowLogic::Form_Load() {
+  txtfind.clear();
+  cmdfind_caption = kFindCaption;
+  position = 1;
+}
+
+void FindWindowLogic::cmdfind_Click() {
+  find_word(position);
+  cmdfind_caption = kFindNextCaption;
+}
+
+void FindWindowLogic::find_word(std::size_t startwhere) {
+  const std::string text = txtMain_.Text();
+  std::size_t found = 0;
+  if (!text.empty() && startwhere >= 1) {
+    const std::size_t index = FindGlyphs(text, txtfind, startwhere - 1);
+    if (index != kNoMatch) found = index + 1;
+  }
+  if (found == 0) {
+    dialogs_.MessageBox("No further matches found.", MsgButtons::OK, MsgIcon::None,
+                        "Sarovik: Find Next");
+    visible = false;
+    Form_Load();
+    return;
+  }
+  txtMain_.SetSelStart(found - 1);
+  txtMain_.SetSelLength(txtfind.size());
+  position = found + txtfind.size();
+}
+
+}  // namespace sarovik

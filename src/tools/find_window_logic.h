@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/text_box.h"
+#include "shell/dialogs.h"
+
+namespace sarovik {
+
+inline constexpr const char* kFindCaption = "&Find ";
+inline constexpr const char* kFindNextCaption = "Find Next";
+
+// The Find window (frmFind) apart from its widgets: the text to find, the button's caption,
+// the search position and whether the window is on screen. A failed search closes the window,
+// which then stands again, hidden, as if newly created but with the caption "Find Next".
+class FindWindowLogic {
+ public:
+  FindWindowLogic(TextBox& txtMain, Dialogs& dialogs);
+
+  // What creating the window does: position 1, an empty box, the caption "&Find ".
+  void Form_Load();
+  // The Find command on an existing window: it shows again, its state unchanged.
+  void Show() { visible = true; }
+  void cmdfind_Click();
+  // Searches from startwhere (1-based) and selects the match in txtMain, or reports failure.
+  void find_word(std::size_t startwhere);
+
+  std::string txtfind;  // glyph codes
+  std::string cmdfind_caption;
+  std::size_t position = 1;
+  bool visible = false;
+
+ private:
+  TextBox& txtMain_;
+  Dialogs& dialogs_;
+};
+
+}  // namespace sarovik

@@ -1,0 +1,37 @@
+#include "tools/font_commands.h"
+
+#include <string>
+
+namespace sarovik {
+
+void ChooseFont(AppState& state, TextBox& txtMain, const FontChoice& font) {
+  state.FontUsed = font.name;
+  txtMain.SetFontName(font.name);
+  state.keyboard = font.keyboard;
+}
+
+void mnuArial_Click(AppState& state, TextBox& txtMain) {
+  ChooseFont(state, txtMain, kFontArial);
+}
+
+void mnuKruti10_Click(AppState& state, TextBox& txtMain) {
+  ChooseFont(state, txtMain, kFontKruti10);
+}
+
+void mnuKruti20_Click(AppState& state, TextBox& txtMain) {
+  ChooseFont(state, txtMain, kFontKruti20);
+}
+
+void mnuFontSize_Click(TextBox& txtMain, int points) {
+  txtMain.SetFontSize(points);
+}
+
+void mnuFontUsed_Click(const AppState& state, Dialogs& dialogs) {
+  dialogs.Message("Font currently being used is: " + state.FontUsed, "Sarovik: Font Info");
+}
+
+void mnuKeyboardUsed_Click(const AppState& state, Dialogs& dialogs) {
+  dialogs.Message("Keyboard currently being used is: " + state.keyboard, "Sarovik: Keyboard Info");
+}
+
+}  // namespace sarovik

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/text_box.h"
+#include "shell/app_state.h"
+
+namespace sarovik {
+
+// The "&Memory" menu: memory_box gathers whole documents, joined by line breaks.
+void mnuAddMemory_Click(AppState& state, const TextBox& txtMain);
+void mnuAppendMemory_Click(AppState& state, const TextBox& txtMain);
+// Adds the memory behind the document; marks the document as changed when its text changes.
+void mnuPasteFromMemory_Click(AppState& state, TextBox& txtMain);
+void mnuEmptyMemory_Click(AppState& state);
+
+}  // namespace sarovik
