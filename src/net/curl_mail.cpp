@@ -189,7 +189,8 @@ void CurlMail::Send() {
   long smtp_code = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &smtp_code);
   std::string detail = error[0] ? error : curl_easy_strerror(code);
-  if (smtp_code >= 400) detail += ", the server answered " + std::to_string(smtp_code);
+  if (smtp_code >= 400 && detail.find(std::to_string(smtp_code)) == std::string::npos)
+    detail += ", the server answered " + std::to_string(smtp_code);
   throw MailError(FailureOf(code, smtp_code), detail);
 }
 
