@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "engine/typing_cases.h"
+
+namespace sarovik::testing {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the installed-to-be binary with input on its standard input.
+Outcome Type(const std::string& args, const std::string& input) {
+  static int counter = 0;
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("sarovik_type_test_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "in", std::ios::binary) << input;
+  const std::string command = std::string(SAROVIK_BINARY_DIR "/bin/sarovik-type ") + args + " < " +
+                              (dir / "in").string() + " > " + (dir / "out").string() + " 2> " +
+                              (dir / "err").string();
+  const int raw = std::system(command.c_str());
+  Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / "out"), ReadFile(dir / "err")};
+  std::filesystem::remove_all(dir);
+  return r;
+}
+
+std::string CodesLine(const std::vector<int>& glyphs) {
+  std::ostringstream s;
+  for (std::size_t i = 0; i < glyphs.size(); ++i) s << (i ? " " : "") << glyphs[i];
+  s << "\n";
+  return s.str();
+}
+
+const char* ModeArg(const char* mode) {
+  return std::string(mode) == "Normal" ? "--mode normal" : "--mode inscript";
+}
+
+TEST(SarovikType, RawBytesByDefault) {
+  const Outcome r = Type("", "jdK");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "[kZ");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(SarovikType, CodesAndTheEmptyText) {
+  EXPECT_EQ(Type("--codes", "K").out, "91 107\n");
+  EXPECT_EQ(Type("--codes", "k\n").out, "100 13 10\n");
+  EXPECT_EQ(Type("--codes", "").out, "\n");
+  EXPECT_EQ(Type("", "").out, "");
+  EXPECT_EQ(Type("--codes", "k\b").out, "\n");
+}
+
+TEST(SarovikType, NormalMode) {
+  EXPECT_EQ(Type("--mode normal", "kd~").out, "kd~");
+  EXPECT_EQ(Type("--mode normal --codes", "\xc8\n").out, "200 13 10\n");
+  EXPECT_EQ(Type("--mode=normal", "z").out, "z");
+}
+
+TEST(SarovikType, Events) {
+  const Outcome r = Type("--events --codes",
+                         "down 75 0\npress 75\ndown 82 0\npress 114\nup 75 0\nup 82 0\n"
+                         "mode normal\ndown 75 0\npress 107\nup 75 0\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "91 107 104 107\n");
+  EXPECT_EQ(Type("--events --mode normal", "press 107\nmode inscript\npress 107\n").out, "kd");
+  EXPECT_EQ(Type("--events --codes", "press 13\npress 8\npress 8\n").out, "\n");
+}
+
+TEST(SarovikType, MalformedLineNamesItAndPrintsNothing) {
+  const Outcome r = Type("--events --codes", "press 107\n\ndown 75\npress 1\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+}
+
+TEST(SarovikType, UsageErrors) {
+  for (const char* args : {"--mode Inscript", "--mode", "--colour", "extra"}) {
+    const Outcome r = Type(args, "k");
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_NE(r.err, "") << args;
+  }
+}
+
+TEST(SarovikType, TypesEveryTableCase) {
+  for (const TypingCase& c : kTypingCases)
+    EXPECT_EQ(Type(std::string(ModeArg(c.mode)) + " --codes", std::string(c.keys)).out,
+              CodesLine(c.glyphs))
+        << c.name;
+  for (const EventCase& c : kEventCases)
+    EXPECT_EQ(Type(std::string(ModeArg(c.mode)) + " --events --codes", std::string(c.script)).out,
+              CodesLine(c.glyphs))
+        << c.name;
+}
+
+}  // namespace
+}  // namespace sarovik::testing
