@@ -1,0 +1,66 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "pdf/convert_to_pdf.h"
+#include "pdf/pdf_writer.h"
+#include "pdf/string_sink.h"
+#include "pdf/xref_check.h"
+#include "support/scripted_dialogs.h"
+
+namespace {
+
+const std::filesystem::path& SourcePath() {
+  static const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("fuzz_pdf_source_" + std::to_string(std::random_device{}()) + ".txt");
+  return path;
+}
+
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "fuzz_pdf: %s\n", why.c_str());
+  std::abort();
+}
+
+// Every content stream is as long as its length object says.
+void CheckStreamLengths(std::string_view pdf, const sarovik::testing::CrossReferences& xref) {
+  for (std::size_t length_object = 9; length_object < xref.offsets.size(); length_object += 3) {
+    const std::size_t begin = pdf.find("\r\nstream\r\n", xref.offsets[length_object - 1]) + 10;
+    const std::size_t end = pdf.find("endstream\r\n", begin);
+    const std::string_view length =
+        pdf.substr(xref.offsets[length_object]).substr(std::to_string(length_object).size() + 8);
+    if (length.substr(0, length.find('\r')) != std::to_string(end - begin))
+      Fail("stream length of object " + std::to_string(length_object - 1) + " is wrong");
+  }
+}
+
+}  // namespace
+
+// The first byte chooses the lines per page (1 to 64) and the second the width, so that small
+// inputs make many pages and both ways of showing a line; the rest is the source file.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  {
+    std::ofstream source(SourcePath(), std::ios::binary | std::ios::trunc);
+    source.write(input.data() + std::min<std::size_t>(size, 2),
+                 static_cast<std::streamsize>(size - std::min<std::size_t>(size, 2)));
+  }
+  sarovik::testing::ScriptedDialogs dialogs;
+  sarovik::testing::StringSink sink;
+  sarovik::PdfWriter writer(dialogs, sink);
+  sarovik::ConfigureForConvert(writer, SourcePath().string(), "fuzz.pdf");
+  if (size > 0) writer.SetRecordsPerPage(1 + data[0] % 64);
+  if (size > 1) writer.SetWidth(static_cast<std::int8_t>(data[1]));
+  if (!writer.CreatePDFFile()) Fail("the source was taken for missing");
+
+  const auto xref = sarovik::testing::ReadCrossReferences(sink.bytes);
+  if (!xref.error.empty()) Fail(xref.error);
+  CheckStreamLengths(sink.bytes, xref);
+  return 0;
+}
