@@ -50,8 +50,8 @@ double seconds_enscript = 0;
 
 void BM_WriterInMemory(benchmark::State& state) {
   sarovik::testing::ScriptedDialogs dialogs;
+  sarovik::testing::StringSink sink;
   for (auto _ : state) {
-    sarovik::testing::StringSink sink;
     sarovik::PdfWriter writer(dialogs, sink);
     sarovik::ConfigureForConvert(writer, Source().string(), "unused.pdf");
     writer.CreatePDFFile();

@@ -43,7 +43,8 @@ void CheckStreamLengths(std::string_view pdf, const sarovik::testing::CrossRefer
 }  // namespace
 
 // The first byte chooses the lines per page (1 to 64) and the second the width, so that small
-// inputs make many pages and both ways of showing a line; the rest is the source file.
+// inputs make many pages and both ways of showing a line; the rest is the source file, which
+// lives only for the run.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   {
@@ -58,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 0) writer.SetRecordsPerPage(1 + data[0] % 64);
   if (size > 1) writer.SetWidth(static_cast<std::int8_t>(data[1]));
   if (!writer.CreatePDFFile()) Fail("the source was taken for missing");
+  std::filesystem::remove(SourcePath());
 
   const auto xref = sarovik::testing::ReadCrossReferences(sink.bytes);
   if (!xref.error.empty()) Fail(xref.error);

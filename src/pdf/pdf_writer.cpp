@@ -66,19 +66,43 @@ void AppendLines(std::string& out, const std::array<std::string_view, N>& lines)
   for (std::string_view line : lines) out.append(line).append(kLineEnd);
 }
 
+constexpr bool NeedsEscape(char c) {
+  return c == '\\' || c == '(' || c == ')';
+}
+
+// Tells whether any of eight bytes may be a backslash or a parenthesis, without looking at
+// them one by one: a byte equal to the sought code becomes a zero byte, which the borrow of
+// the subtraction marks in its high bit. '(' and ')' differ in the lowest bit only.
+bool MayNeedEscape(std::uint64_t bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHigh = 0x8080808080808080;
+  auto has_zero = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHigh) != 0; };
+  return has_zero((bytes | kOnes) ^ (kOnes * ')')) || has_zero(bytes ^ (kOnes * '\\'));
+}
+
 // Backslash and both parentheses get a backslash before them inside a PDF string; every
-// other code stands for itself.
+// other code stands for itself. Text is scanned eight bytes at a time, since most lines
+// have nothing to escape.
 void AppendEscaped(std::string& out, std::string_view text) {
+  const char* data = text.data();
+  const std::size_t size = text.size();
   std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\\' || c == '(' || c == ')') {
-      out.append(text.data() + start, i - start);
-      out.push_back('\\');
-      start = i;
-    }
+  std::size_t at = 0;
+  auto escape_at = [&](std::size_t i) {
+    out.append(data + start, i - start);
+    out.push_back('\\');
+    start = i;
+  };
+  for (; at + 8 <= size; at += 8) {
+    std::uint64_t block;
+    std::memcpy(&block, data + at, 8);
+    if (!MayNeedEscape(block)) continue;
+    for (std::size_t i = at; i < at + 8; ++i)
+      if (NeedsEscape(data[i])) escape_at(i);
   }
-  out.append(text.data() + start, text.size() - start);
+  for (; at < size; ++at)
+    if (NeedsEscape(data[at])) escape_at(at);
+  out.append(data + start, size - start);
 }
 
 // A PDF name writes white space, codes outside 33..126, the number sign and the delimiters
@@ -200,17 +224,19 @@ void PdfWriter::ReadSourceFile() {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(source_file_.c_str(), "rb"));
   if (!file) throw PdfWriteError(source_file_, std::strerror(errno ? errno : EIO));
 
+  // One read of the size the file has, then more for as long as it grows meanwhile or gives
+  // no size (as some system files do).
   std::error_code ec;
   const auto expected = fs::file_size(source_file_, ec);
-  if (!ec) source_bytes_.reserve(static_cast<std::size_t>(expected));
-  constexpr std::size_t kChunk = 1 << 16;
+  std::size_t chunk = ec ? std::size_t{1} << 16 : static_cast<std::size_t>(expected) + 1;
   for (;;) {
     const std::size_t had = source_bytes_.size();
-    source_bytes_.resize(had + kChunk);
+    source_bytes_.resize(had + chunk);
     errno = 0;
-    const std::size_t got = std::fread(source_bytes_.data() + had, 1, kChunk, file.get());
+    const std::size_t got = std::fread(source_bytes_.data() + had, 1, chunk, file.get());
     source_bytes_.resize(had + got);
-    if (got < kChunk) break;
+    if (got < chunk) break;
+    chunk = std::size_t{1} << 16;
   }
   if (std::ferror(file.get()))
     throw PdfWriteError(source_file_, std::strerror(errno ? errno : EIO));
