@@ -1,6 +1,7 @@
 #include "engine/conjunct_table.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace sarovik {
 
@@ -25,13 +26,42 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
   return out;
 }
 
+// A set of entries of kSubstitutions, one bit per entry.
+using EntrySet = std::array<std::uint64_t, (kSubstitutions.size() + 63) / 64>;
+
+// For every glyph, the entries whose find sequence starts with it. Only these can match a
+// window that holds the glyph, so the few candidates of a five-glyph window are found without
+// going through the whole table.
+constexpr std::array<EntrySet, 256> kEntriesStartingWith = [] {
+  std::array<EntrySet, 256> sets{};
+  for (std::size_t i = 0; i < kSubstitutions.size(); ++i)
+    sets[kSubstitutions[i].find[0]][i / 64] |= std::uint64_t{1} << (i % 64);
+  return sets;
+}();
+
+// The first entry from `from` on that may match text; the table size when there is none.
+std::size_t NextCandidate(const std::string& text, std::size_t from) {
+  EntrySet candidates{};
+  for (char c : text)
+    for (std::size_t k = 0; k < candidates.size(); ++k)
+      candidates[k] |= kEntriesStartingWith[static_cast<unsigned char>(c)][k];
+  for (std::size_t k = from / 64; k < candidates.size(); ++k) {
+    std::uint64_t bits = candidates[k];
+    if (k == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+    if (bits) return std::min(kSubstitutions.size(), k * 64 + std::countr_zero(bits));
+  }
+  return kSubstitutions.size();
+}
+
 }  // namespace
 
 std::string check_mixed_chars(std::string_view window) {
   std::string text(window);
-  for (const Substitution& s : kSubstitutions) {
-    const std::string_view find = Codes(s.find);
-    if (text.find(find) != std::string::npos) text = ReplaceAll(text, find, Codes(s.replace));
+  for (std::size_t i = NextCandidate(text, 0); i < kSubstitutions.size();
+       i = NextCandidate(text, i + 1)) {
+    const std::string_view find = Codes(kSubstitutions[i].find);
+    if (text.find(find) != std::string::npos)
+      text = ReplaceAll(text, find, Codes(kSubstitutions[i].replace));
   }
   return text;
 }
