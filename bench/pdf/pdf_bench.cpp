@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr int kLines = 30000;
 
-// A document of kLines lines of about 80 bytes: Kruti Dev glyph codes in words, with now and
-// then a parenthesis or a backslash to escape and a short line to fill.
+// A document of kLines lines of about 80 bytes (2.4 MB): Kruti Dev glyph codes in words, with now
+// and then a parenthesis or a backslash to escape and a short line to fill.
 const fs::path& Source() {
   static const fs::path path = [] {
     const fs::path dir = fs::temp_directory_path() / "sarovik-pdf-bench";
@@ -30,7 +30,7 @@ const fs::path& Source() {
                                  "\\r",   "ifjokj",    "\xD3\xA4", "vkSj",    "dgkuh"};
     for (int line = 0; line < kLines; ++line) {
       std::string l;
-      const std::size_t length = line % 7 == 0 ? 40 : 78;
+      const std::size_t length = line % 7 == 0 ? 40 : 84;
       for (int w = line; l.size() < length; ++w) l += words[w % 10] + " ";
       text += l.substr(0, length) + "\r\n";
     }
@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  fs::remove_all(Source().parent_path());
   if (seconds_convert > 0 && seconds_enscript > 0)
     std::printf("sarovik-convert pdf: %.1f ms, enscript | ps2pdf: %.1f ms, %.1fx faster\n",
                 seconds_convert * 1e3, seconds_enscript * 1e3, seconds_enscript / seconds_convert);
