@@ -1,6 +1,5 @@
 #include "stats/counters.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -15,43 +14,49 @@ constexpr unsigned char kDanda = 65;
 
 constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
 constexpr std::uint64_t kLow7Bits = 0x7F7F7F7F7F7F7F7FULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFULL;
 
-// Number of zero bytes in v, exactly (no borrow runs from one byte into the next).
-constexpr int ZeroByteCount(std::uint64_t v) {
+// 1 in every byte of v that is zero, 0 in the others, exactly: no borrow runs from one byte
+// into the next.
+constexpr std::uint64_t ZeroByteFlags(std::uint64_t v) {
   const std::uint64_t nonzero = ((v & kLow7Bits) + kLow7Bits) | v;
-  return std::popcount(~(nonzero | kLow7Bits));
+  return (~nonzero & kHighBits) >> 7;
 }
 
-// How often either of two codes occurs in text, eight bytes at a time.
-std::size_t CountEither(std::string_view text, unsigned char a, unsigned char b) {
+// The sum of the eight bytes of v.
+constexpr std::size_t SumOfBytes(std::uint64_t v) {
+  const std::uint64_t pairs = (v & kEvenBytes) + ((v >> 8) & kEvenBytes);
+  return static_cast<std::size_t>((pairs * 0x0001000100010001ULL) >> 48);
+}
+
+// How often the codes a and b (a code the text never has may stand for either) occur in text.
+// Eight bytes at a time, counting per byte lane in a word that is emptied before a lane can
+// overflow.
+std::size_t CountCodes(std::string_view text, unsigned char a, unsigned char b) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   const std::uint64_t wide_a = kLowBits * a;
   const std::uint64_t wide_b = kLowBits * b;
+  const bool both = a != b;
   std::size_t count = 0;
   std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, s + i, sizeof v);
-    count += static_cast<std::size_t>(ZeroByteCount(v ^ wide_a) + ZeroByteCount(v ^ wide_b));
+  while (i + 8 <= n) {
+    std::uint64_t lanes = 0;
+    for (int block = 0; block < 255 && i + 8 <= n; ++block, i += 8) {
+      std::uint64_t v;
+      std::memcpy(&v, s + i, sizeof v);
+      lanes += ZeroByteFlags(v ^ wide_a);
+      if (both) lanes += ZeroByteFlags(v ^ wide_b);
+    }
+    count += SumOfBytes(lanes);
   }
-  for (; i < n; ++i) count += (s[i] == a) + (s[i] == b);
+  for (; i < n; ++i) count += s[i] == a || s[i] == b;
   return count;
 }
 
 std::size_t CountCode(std::string_view text, unsigned char code) {
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  const std::uint64_t wide = kLowBits * code;
-  std::size_t count = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, s + i, sizeof v);
-    count += static_cast<std::size_t>(ZeroByteCount(v ^ wide));
-  }
-  for (; i < n; ++i) count += s[i] == code;
-  return count;
+  return CountCodes(text, code, code);
 }
 
 // Sets the hourglass on the box for as long as it lives.
@@ -73,16 +78,17 @@ std::size_t LinesIn(std::string_view text) {
 }
 
 // Every space counts, also in a run of spaces; the last word needs no space behind it; every
-// carriage return separates two words as a space would.
+// carriage return, which adds a line, separates two words as a space would. Spaces and
+// carriage returns are counted in one pass.
 std::size_t WordsIn(std::string_view text) {
-  std::size_t words = CountCode(text, kSpace);
+  std::size_t words = CountCodes(text, kSpace, kCarriageReturn);
   if (text.empty() || static_cast<unsigned char>(text.back()) != kSpace) ++words;
-  return words + LinesIn(text) - 1;
+  return words;
 }
 
 // A final danda, trailing spaces aside, ends the last sentence rather than starting another.
 std::size_t SentencesIn(std::string_view text) {
-  std::size_t sentences = 1 + CountEither(text, kDanda, kLineFeed);
+  std::size_t sentences = 1 + CountCodes(text, kDanda, kLineFeed);
   const std::size_t last = text.find_last_not_of(static_cast<char>(kSpace));
   if (last != std::string_view::npos && static_cast<unsigned char>(text[last]) == kDanda) {
     --sentences;

@@ -43,18 +43,29 @@ TEST(Counters, EdgeCasesOfTheSeparatorRules) {
     const char* lines;
     const char* sentences;
   } cases[] = {
-      {"", "1", "0", "1", "1"},        {"abc", "1", "3", "1", "1"},
-      {"abc ", "1", "4", "1", "1"},    {" ", "1", "1", "1", "1"},
-      {"a  b", "3", "4", "1", "1"},    {"a\r\nb", "2", "4", "2", "2"},
-      {"a b\r\n", "3", "5", "2", "2"}, {"a\r\n\r\nb", "3", "6", "3", "3"},
-      {"aAb", "1", "3", "1", "2"},     {"aA", "1", "2", "1", "1"},
-      {"aA ", "1", "3", "1", "1"},     {"aA\r\n", "2", "4", "2", "3"},
-      {"A", "1", "1", "1", "1"},       {"AA  ", "2", "4", "1", "2"},
-      {"a\tb\nc", "1", "5", "1", "2"}, {"\n\n", "1", "2", "1", "3"},
+      {"", "1", "0", "1", "1"},
+      {"abc", "1", "3", "1", "1"},
+      {"abc ", "1", "4", "1", "1"},
+      {" ", "1", "1", "1", "1"},
+      {"a  b", "3", "4", "1", "1"},
+      {"a\r\nb", "2", "4", "2", "2"},
+      {"a b\r\n", "3", "5", "2", "2"},
+      {"a\r\n\r\nb", "3", "6", "3", "3"},
+      {"aAb", "1", "3", "1", "2"},
+      {"aA", "1", "2", "1", "1"},
+      {"aA ", "1", "3", "1", "1"},
+      {"aA\r\n", "2", "4", "2", "3"},
+      {"A", "1", "1", "1", "1"},
+      {"AA  ", "2", "4", "1", "2"},
+      {"a\tb\nc", "1", "5", "1", "2"},
+      {"\n\n", "1", "2", "1", "3"},
       {"\r\r", "3", "2", "3", "1"},
+      {std::string(5000, ' '), "5000", "5000", "1", "1"},
+      {std::string(5000, '\r'), "5001", "5000", "5001", "1"},
+      {std::string(5000, '\n'), "1", "5000", "1", "5001"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("text of " + std::to_string(c.text.size()) + ": " + c.text);
+    SCOPED_TRACE("text of " + std::to_string(c.text.size()) + ": " + c.text.substr(0, 20));
     TextBoxModel box(c.text);
     EXPECT_EQ(CountWords(box), c.words);
     EXPECT_EQ(CountCharacters(box), c.characters);
@@ -68,10 +79,16 @@ TEST(Counters, EdgeCasesOfTheSeparatorRules) {
 TEST(Counters, AgreeWithAPlainCountOnRandomTexts) {
   std::mt19937 random(3);
   const std::string separators = std::string(" \r\nA") + '\0' + "\x80\xff\x7f\x21\x0b";
-  for (std::size_t length = 0; length < 300; ++length) {
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 0; length < 300; ++length) lengths.push_back(length);
+  for (std::size_t length : {2039u, 2040u, 2041u, 4090u, 20000u, 65543u}) lengths.push_back(length);
+  for (std::size_t length : lengths) {
+    // Long texts are nearly all separators, so that every byte lane of the scan fills up.
+    const int separator_share = length > 1000 ? 15 : 8;
     std::string text(length, '\0');
     for (char& c : text) {
-      c = random() % 2 ? separators[random() % separators.size()] : static_cast<char>(random());
+      c = static_cast<int>(random() % 16) < separator_share ? separators[random() % 4]
+                                                            : static_cast<char>(random());
     }
     const auto count = [&](char code) {
       return static_cast<std::size_t>(std::count(text.begin(), text.end(), code));

@@ -24,9 +24,9 @@ bool SaveFirst(const DocumentContext& doc) {
 
 // The file holds the glyph codes byte for byte, followed by one line break.
 bool WriteDocument(const DocumentContext& doc, const std::string& path) {
-  std::string bytes = doc.txtMain.Text();
-  bytes += "\r\n";
-  FileWriteResult result = doc.files.WriteAll(path, bytes);
+  const std::string text = doc.txtMain.Text();
+  const std::string_view parts[] = {text, "\r\n"};
+  FileWriteResult result = doc.files.WriteParts(path, parts);
   if (!result.ok) {
     doc.dialogs.Message("The file could not be saved.\n\n" + path + "\n" + result.error,
                         "Sarovik: Save");

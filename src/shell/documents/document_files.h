@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,14 @@ class DocumentFiles {
 
   // The whole file, every byte as it stands.
   virtual FileReadResult ReadAll(const std::string& path) = 0;
-  // Creates or replaces the file with exactly these bytes. Either the new content is in place
-  // or, on failure, whatever file was there before is left whole.
-  virtual FileWriteResult WriteAll(const std::string& path, std::string_view bytes) = 0;
+  // Creates or replaces the file with exactly these bytes, the parts one after the other.
+  // Either the new content is in place or, on failure, whatever file was there before is left
+  // whole.
+  virtual FileWriteResult WriteParts(const std::string& path,
+                                     std::span<const std::string_view> parts) = 0;
+  FileWriteResult WriteAll(const std::string& path, std::string_view bytes) {
+    return WriteParts(path, std::span<const std::string_view>(&bytes, 1));
+  }
   // True when something (a file or a folder) stands at the path.
   virtual bool Exists(const std::string& path) = 0;
 };

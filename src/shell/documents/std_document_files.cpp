@@ -75,7 +75,8 @@ FileReadResult StdDocumentFiles::ReadAll(const std::string& path) {
   return {true, std::move(bytes), {}};
 }
 
-FileWriteResult StdDocumentFiles::WriteAll(const std::string& path, std::string_view bytes) {
+FileWriteResult StdDocumentFiles::WriteParts(const std::string& path,
+                                             std::span<const std::string_view> parts) {
   const fs::path target = ResolvedTarget(path);
   std::error_code ec;
   if (fs::is_directory(target, ec)) return {false, ErrnoText(EISDIR)};
@@ -86,7 +87,10 @@ FileWriteResult StdDocumentFiles::WriteAll(const std::string& path, std::string_
   if (!out) return {false, ErrnoText(err)};
 
   errno = 0;
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  bool written = true;
+  for (std::string_view part : parts) {
+    written = written && std::fwrite(part.data(), 1, part.size(), out) == part.size();
+  }
   written = std::fflush(out) == 0 && written;
   err = errno;
   if (std::fclose(out) != 0 && written) {

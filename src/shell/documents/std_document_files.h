@@ -10,7 +10,8 @@ namespace sarovik {
 class StdDocumentFiles : public DocumentFiles {
  public:
   FileReadResult ReadAll(const std::string& path) override;
-  FileWriteResult WriteAll(const std::string& path, std::string_view bytes) override;
+  FileWriteResult WriteParts(const std::string& path,
+                             std::span<const std::string_view> parts) override;
   bool Exists(const std::string& path) override;
 };
 

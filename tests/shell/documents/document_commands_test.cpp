@@ -30,10 +30,11 @@ class FlakyFiles : public StdDocumentFiles {
  public:
   bool fail_writes = false;
   int writes = 0;
-  FileWriteResult WriteAll(const std::string& path, std::string_view bytes) override {
+  FileWriteResult WriteParts(const std::string& path,
+                             std::span<const std::string_view> parts) override {
     ++writes;
     if (fail_writes) return {false, "No space left on device"};
-    return StdDocumentFiles::WriteAll(path, bytes);
+    return StdDocumentFiles::WriteParts(path, parts);
   }
 };
 

@@ -1,0 +1,112 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/text_box_model.h"
+#include "shell/documents/document_commands.h"
+#include "shell/documents/std_document_files.h"
+#include "support/scripted_dialogs.h"
+#include "tools/sample_text.h"
+
+namespace sarovik::bench {
+namespace {
+
+constexpr std::size_t kSize = 100 * kMB;
+
+const BenchFolder& Folder() {
+  static const BenchFolder folder;
+  return folder;
+}
+
+const std::string& Text() {
+  static const std::string text = SampleText(kSize);
+  return text;
+}
+
+const std::string& SourceFile() {
+  static const std::string path = Folder().WriteFile("source.svk", Text());
+  return path;
+}
+
+class NoWindow : public MainWindow {
+ public:
+  std::string Caption() const override { return {}; }
+  void SetCaption(const std::string&) override {}
+  void EndProgram() override {}
+};
+
+void BM_WriteAll(benchmark::State& state) {
+  StdDocumentFiles files;
+  const std::string path = Folder().File("written.svk");
+  const std::string& text = Text();
+  for (auto _ : state) {
+    if (!files.WriteAll(path, text).ok) state.SkipWithError("write failed");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+
+void BM_ReadAll(benchmark::State& state) {
+  StdDocumentFiles files;
+  const std::string& path = SourceFile();
+  for (auto _ : state) {
+    FileReadResult read = files.ReadAll(path);
+    if (!read.ok || read.bytes.size() != kSize) state.SkipWithError("read failed");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+
+// The Save command whole: the text out of the box, the line break added, the file replaced.
+void BM_SaveCommand(benchmark::State& state) {
+  StdDocumentFiles files;
+  AppState app;
+  app.NewFile = false;
+  app.NameofFile = Folder().File("saved.svk");
+  TextBoxModel box(Text());
+  testing::ScriptedDialogs dialogs;
+  NoWindow window;
+  DocumentContext doc{app, box, dialogs, window, files};
+  for (auto _ : state) {
+    if (!mnuSave_Click(doc)) state.SkipWithError("save failed");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+
+// The Open command whole: the file read and assigned to the box.
+void BM_OpenCommand(benchmark::State& state) {
+  StdDocumentFiles files;
+  AppState app;
+  TextBoxModel box;
+  testing::ScriptedDialogs dialogs;
+  NoWindow window;
+  DocumentContext doc{app, box, dialogs, window, files};
+  const std::string& path = SourceFile();
+  for (auto _ : state) {
+    dialogs.answers.push_back(MsgAnswer::No);
+    dialogs.files.push_back(path);
+    mnuOpen_Click(doc);
+    if (box.Length() != kSize) state.SkipWithError("open failed");
+    dialogs.answers.clear();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+
+void BM_Cp(benchmark::State& state) {
+  const std::string command = "cp '" + SourceFile() + "' '" + Folder().File("copy.svk") + "'";
+  for (auto _ : state) RunCommand(command);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+}
+
+BENCHMARK(BM_WriteAll)->Name("WriteAll/100MB")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadAll)->Name("ReadAll/100MB")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveCommand)
+    ->Name("mnuSave_Click/100MB")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_OpenCommand)
+    ->Name("mnuOpen_Click/100MB")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Cp)->Name("cp/100MB")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+}  // namespace sarovik::bench
+
+BENCHMARK_MAIN();
