@@ -1,0 +1,69 @@
+#include "qt/web/qt_open_service.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace sarovik {
+
+namespace {
+
+// A scheme of two letters or more: one letter before a colon would be a drive, not a scheme.
+bool HasScheme(const QString& target) {
+  static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+  return scheme.match(target).hasMatch();
+}
+
+QString MimeTypeOf(const QUrl& url) {
+  if (url.isLocalFile()) return QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name();
+  return QStringLiteral("x-scheme-handler/") + url.scheme();
+}
+
+bool DesktopKnowsAProgramFor(const QUrl& url) {
+  const QString xdg_mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdg_mime.isEmpty()) return false;
+  QProcess query;
+  query.start(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"), MimeTypeOf(url)});
+  if (!query.waitForFinished(5000)) {
+    query.kill();
+    query.waitForFinished();
+    return false;
+  }
+  return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
+
+QtOpenService::QtOpenService()
+    : QtOpenService({QCoreApplication::applicationDirPath(),
+                     QCoreApplication::applicationDirPath() + QStringLiteral("/../share/sarovik"),
+                     QStringLiteral(SAROVIK_SHARE_DIR)}) {}
+
+QtOpenService::QtOpenService(QStringList search_folders)
+    : search_folders_(std::move(search_folders)) {}
+
+QUrl QtOpenService::Resolve(const QString& target) const {
+  if (HasScheme(target)) return QUrl(target);
+  if (QDir::isAbsolutePath(target))
+    return QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl();
+  for (const QString& folder : search_folders_) {
+    const QString path = QDir(folder).absoluteFilePath(target);
+    if (QFileInfo::exists(path)) return QUrl::fromLocalFile(QDir::cleanPath(path));
+  }
+  return {};
+}
+
+OpenResult QtOpenService::Open(const std::string& target) {
+  const QUrl url = Resolve(QString::fromStdString(target));
+  if (url.isEmpty()) return {OpenResult::Kind::Failure, kOpenFileNotFound};
+  if (QDesktopServices::openUrl(url)) return {OpenResult::Kind::Success, 0};
+  if (DesktopKnowsAProgramFor(url)) return {OpenResult::Kind::Failure, kOpenActionFailed};
+  return {OpenResult::Kind::NoAssociation, kOpenNoAssociation};
+}
+
+}  // namespace sarovik

@@ -1,0 +1,81 @@
+#include "qt/web/qt_open_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "qt/web/fake_opener.h"
+#include "shell/web/open_in_browser.h"
+#include "shell/web/web_commands.h"
+#include "support/scripted_dialogs.h"
+
+namespace sarovik {
+namespace {
+
+using testing::FakeDesktopTools;
+using testing::ScriptedDialogs;
+
+void Touch(const QString& path) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+}
+
+// With an opener on the desktop. (Qt remembers the opener it found for the whole process, so
+// the cases without one live in a program of their own.)
+struct WithOpener : ::testing::Test {
+  FakeDesktopTools tools;
+  ScriptedDialogs dialogs;
+  WithOpener() { tools.AddOpener(); }
+};
+
+TEST_F(WithOpener, LayoutsPageOfTheProgramsFolderFromAnyWorkingDirectory) {
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+  QtOpenService service;
+  mnuLayouts_Click(service, dialogs);
+  EXPECT_TRUE(dialogs.shown.empty());
+  const QString page = QCoreApplication::applicationDirPath() + "/help/layouts.htm";
+  EXPECT_EQ(tools.Opened(), QUrl::fromLocalFile(page).toString().toStdString());
+  EXPECT_TRUE(QFile::exists(page)) << "the help pages are copied beside the program";
+}
+
+TEST_F(WithOpener, RelativeTargetFallsBackToTheNextFolder) {
+  QTemporaryDir program, share;
+  Touch(share.filePath("help/how_to_use_sarovik.htm"));
+  QtOpenService service({program.path(), share.path()});
+  mnuTips_Click(service, dialogs);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(
+      tools.Opened(),
+      QUrl::fromLocalFile(share.filePath("help/how_to_use_sarovik.htm")).toString().toStdString());
+}
+
+TEST_F(WithOpener, AddressesGoToTheOpenerAsTheyAre) {
+  Settings settings;
+  settings.WebsiteAddress = "https://sarovik.example.org/a?b=c&d=e";
+  QtOpenService service{QStringList{}};
+  mnuVisitSite_Click(service, dialogs, settings);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(tools.Opened(), "https://sarovik.example.org/a?b=c&d=e");
+}
+
+TEST_F(WithOpener, MissingPageIsFailureTwoAndStartsNothing) {
+  QTemporaryDir empty;
+  QtOpenService service({empty.path()});
+  const OpenResult r = service.Open("help/layouts.htm");
+  EXPECT_EQ(r.kind, OpenResult::Kind::Failure);
+  EXPECT_EQ(r.error, 2);
+  OpenInBrowser("help/layouts.htm", service, dialogs);
+  EXPECT_EQ(dialogs.Messages(),
+            std::vector<std::string>{"Problem running your web browser. You should check that "
+                                     "your browser is correctly installed. (Error 2)"});
+  EXPECT_EQ(service.Open("/no/such/file.htm").error, 2);
+  EXPECT_TRUE(tools.Opened(300).empty());
+}
+
+}  // namespace
+}  // namespace sarovik
