@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+#include "engine/key_pipeline.h"
+#include "qt/frm_about.h"
+#include "qt/frm_spl.h"
+#include "qt/qt_text_box.h"
+#include "shell/app_state.h"
+#include "shell/desktop.h"
+#include "shell/dialogs.h"
+#include "shell/documents/document_commands.h"
+#include "shell/documents/std_document_files.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+
+class QPrinter;
+class QToolBar;
+
+namespace sarovik {
+
+class MailComponent;
+class QtDialogs;
+class QtNewsWindows;
+class QtOpenService;
+
+// The main window: the menu bar, the toolbar and the document box txtMain, the fields the
+// commands share, and one operation per menu item and toolbar key, each handing its work to
+// the core command of its own.
+class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
+  Q_OBJECT
+
+ public:
+  // dialogs: the boxes and dialogs to show; nullptr shows Qt's own.
+  explicit FrmSarovik(const Settings& settings, Dialogs* dialogs = nullptr,
+                      QWidget* parent = nullptr);
+  ~FrmSarovik() override;
+
+  AppState& State() { return state_; }
+  QtTextBox& txtMain() { return *txtMain_; }
+  QToolBar* Toolbar1() const { return Toolbar1_; }
+  FrmAbout* About() const { return about_.data(); }
+  FrmSpl* Picker() const { return spl_.data(); }
+  const Settings& CurrentSettings() const { return settings_; }
+
+  // Runs the operation of that name, as a menu item or a toolbar key does; false for a name
+  // the window has no operation of.
+  bool RunHandler(const char* handler);
+
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  void EndProgram() override;
+
+  void SetAppPointer(int pointer) override;
+  float ScreenWidthTwips() const override;
+  float ScreenHeightTwips() const override;
+
+ public slots:
+  void Form_Load();
+  void Form_Resize();
+  void Toolbar1_ButtonClick(const QString& key);
+
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuSaveAs_Click();
+  void mnuPrint_Click();
+  void mnuPrintPreview_Click();
+  void mnuClose_Click();
+  void mnuExit_Click();
+
+  void mnuCut_Click();
+  void mnuCopy_Click();
+  void mnuPaste_Click();
+  void mnuSelectAll_Click();
+  void mnuClearAll_Click();
+  void mnuFind_Click();
+  void mnuReplace_Click();
+
+  void mnuInscript_Click();
+  void mnuNormal_Click();
+
+  void mnuArial_Click();
+  void mnuKruti10_Click();
+  void mnuKruti20_Click();
+  void mnuFontSize8_Click();
+  void mnuFontSize10_Click();
+  void mnuFontSize12_Click();
+  void mnuFontSize14_Click();
+  void mnuFontSize16_Click();
+  void mnuFontSize20_Click();
+  void mnuFontSize24_Click();
+  void mnuFontSize28_Click();
+  void mnuFontSize32_Click();
+  void mnuFontSize36_Click();
+  void mnuFontSize40_Click();
+  void mnuFontUsed_Click();
+  void mnuKeyboardUsed_Click();
+
+  void mnuWords_Click();
+  void mnuCharacters_Click();
+  void mnuSentences_Click();
+
+  void mnuSendMail_Click();
+  void mnuSurfNews_Click();
+
+  void mnuAddMemory_Click();
+  void mnuAppendMemory_Click();
+  void mnuPasteFromMemory_Click();
+  void mnuEmptyMemory_Click();
+
+  void mnuTips_Click();
+  void mnuLayouts_Click();
+  void mnuAbout_Click();
+  void mnuVisitSite_Click();
+
+  void ToggleBold();
+  void ToggleItalic();
+  void ToggleUnderline();
+  void ConvertToPDF();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // Opens the picker at the engine's double "z": created the first time, then shown again.
+  class SplOpener : public PickerWindow {
+   public:
+    explicit SplOpener(FrmSarovik& window) : window_(window) {}
+    void Show() override;
+
+   private:
+    FrmSarovik& window_;
+  };
+
+  DocumentContext Document();
+  QPrinter* Printer();
+  void BuildMenus();
+  void BuildToolbar();
+
+  Settings settings_;
+  AppState state_;
+  std::unique_ptr<QtDialogs> own_dialogs_;
+  Dialogs* dialogs_;
+  StdDocumentFiles files_;
+  QtTextBox* txtMain_ = nullptr;
+  QToolBar* Toolbar1_ = nullptr;
+  SplOpener picker_{*this};
+  std::unique_ptr<EngineKeys> keys_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<MailComponent> poSendMail_;
+  std::unique_ptr<QtOpenService> open_service_;
+  std::unique_ptr<QtNewsWindows> news_;
+  QPointer<FrmAbout> about_;
+  QPointer<FrmSpl> spl_;
+  bool ending_ = false;
+  bool pointer_overridden_ = false;
+};
+
+}  // namespace sarovik

@@ -1,0 +1,40 @@
+#include "qt/frm_splash.h"
+
+#include <QLabel>
+#include <QScreen>
+
+#include "qt/svg_picture.h"
+#include "shell/window/splash_window.h"
+
+namespace sarovik {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace
+
+FrmSplash::FrmSplash(std::function<void()> open_main, int interval_ms, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      open_main_(std::move(open_main)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("frmSplash"));
+  setFixedSize(kSplashClientWidth / kTwipsPerPixel, kSplashClientHeight / kTwipsPerPixel);
+  auto* image = new QLabel(this);
+  image->setObjectName(QStringLiteral("Image1"));
+  image->setGeometry(0, 0, kSplashImageWidth / kTwipsPerPixel, kSplashImageHeight / kTwipsPerPixel);
+  image->setPixmap(SvgPixmap(QStringLiteral(":/splash.svg"), image->size()));
+  if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
+
+  connect(&Timer1_, &QTimer::timeout, this, &FrmSplash::Timer1_Timer);
+  Timer1_.start(interval_ms);
+}
+
+void FrmSplash::Timer1_Timer() {
+  if (!sarovik::Timer1_Timer(TimerTicks_)) return;
+  Timer1_.stop();
+  open_main_();
+  close();
+}
+
+}  // namespace sarovik

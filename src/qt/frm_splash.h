@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+namespace sarovik {
+
+// The splash window: the picture, centred on the screen, and Timer1, whose sixth tick opens
+// the main window and closes the splash window. Deleted when closed.
+class FrmSplash : public QWidget {
+  Q_OBJECT
+
+ public:
+  // open_main shows the main window. interval_ms is the timer's interval.
+  FrmSplash(std::function<void()> open_main, int interval_ms, QWidget* parent = nullptr);
+
+  std::int16_t TimerTicks() const { return TimerTicks_; }
+  const QTimer& Timer1() const { return Timer1_; }
+
+ public slots:
+  void Timer1_Timer();
+
+ private:
+  std::function<void()> open_main_;
+  QTimer Timer1_;
+  std::int16_t TimerTicks_ = 0;
+};
+
+}  // namespace sarovik

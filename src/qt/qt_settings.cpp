@@ -1,0 +1,35 @@
+#include "qt/qt_settings.h"
+
+#include <QSettings>
+
+namespace sarovik {
+
+namespace {
+
+void ReadText(const QSettings& file, const char* key, std::string& value) {
+  const QVariant v = file.value(QLatin1String(key));
+  if (v.isValid()) value = v.toString().toStdString();
+}
+
+}  // namespace
+
+Settings ReadSettings(QSettings& file) {
+  Settings s;
+  ReadText(file, "WebsiteAddress", s.WebsiteAddress);
+  ReadText(file, "NewsPageAddress", s.NewsPageAddress);
+  ReadText(file, "MailServerHost", s.MailServerHost);
+  ReadText(file, "ReaderPageAddress", s.ReaderPageAddress);
+  ReadText(file, "MailTls", s.MailTls);
+  ReadText(file, "MailUser", s.MailUser);
+  bool ok = false;
+  const int port = file.value(QStringLiteral("MailServerPort")).toInt(&ok);
+  if (ok && port >= 1 && port <= 65535) s.MailServerPort = port;
+  return s;
+}
+
+Settings ReadSettings() {
+  QSettings file(QStringLiteral("Sarovik"), QStringLiteral("Sarovik"));
+  return ReadSettings(file);
+}
+
+}  // namespace sarovik

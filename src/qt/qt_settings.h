@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/settings.h"
+
+class QSettings;
+
+namespace sarovik {
+
+// The settings from [General] of the program's settings file (QSettings organisation and
+// application "Sarovik": ~/.config/Sarovik/Sarovik.conf on Linux). Keys: WebsiteAddress,
+// NewsPageAddress, MailServerHost, ReaderPageAddress, MailServerPort, MailTls, MailUser; a
+// missing key, or a port that is not a number from 1 to 65535, keeps the default of Settings.
+Settings ReadSettings(QSettings& file);
+Settings ReadSettings();
+
+}  // namespace sarovik

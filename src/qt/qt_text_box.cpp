@@ -1,0 +1,370 @@
+#include "qt/qt_text_box.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+#include "qt/document_text.h"
+#include "qt/virtual_keys.h"
+#include "tools/cp1252.h"
+
+namespace sarovik {
+
+namespace {
+
+constexpr float kTwipsPerPixel = 15;
+
+int Pixels(float twips) {
+  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+bool IsNavigationKey(int key) {
+  switch (key) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QtTextBox::QtTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  QFont f = font();
+  f.setFamily(QStringLiteral("Kruti Dev 010"));
+  f.setPointSizeF(15.75);
+  ApplyFont(f);
+}
+
+std::size_t QtTextBox::Clamp(std::size_t p) const {
+  return std::min(p, Length());
+}
+
+std::string QtTextBox::Text() const {
+  return DocumentTextToGlyphs(document()->toRawText());
+}
+
+void QtTextBox::SetText(std::string_view text) {
+  // One undo step, so that even Clear All can be taken back.
+  QTextCursor c(document());
+  c.beginEditBlock();
+  c.select(QTextCursor::Document);
+  if (text.empty())
+    c.removeSelectedText();
+  else
+    c.insertText(GlyphsToDocumentText(text));
+  c.endEditBlock();
+  c.setPosition(0);
+  setTextCursor(c);
+}
+
+std::size_t QtTextBox::Length() const {
+  return static_cast<std::size_t>(document()->characterCount() - 1);
+}
+
+std::size_t QtTextBox::SelStart() const {
+  return static_cast<std::size_t>(textCursor().selectionStart());
+}
+
+void QtTextBox::SetSelStart(std::size_t p) {
+  QTextCursor c = textCursor();
+  c.setPosition(static_cast<int>(Clamp(p)));
+  setTextCursor(c);
+}
+
+std::size_t QtTextBox::SelLength() const {
+  const QTextCursor c = textCursor();
+  return static_cast<std::size_t>(c.selectionEnd() - c.selectionStart());
+}
+
+void QtTextBox::SetSelLength(std::size_t n) {
+  QTextCursor c = textCursor();
+  const std::size_t start = static_cast<std::size_t>(c.selectionStart());
+  c.setPosition(static_cast<int>(start));
+  c.setPosition(static_cast<int>(Clamp(start + std::min(n, Length()))), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+}
+
+std::string QtTextBox::SelText() const {
+  return DocumentTextToGlyphs(textCursor().selectedText());
+}
+
+void QtTextBox::SetSelText(std::string_view s) {
+  QTextCursor c = textCursor();
+  const QString text = GlyphsToDocumentText(s);
+  // A rewrite that changes nothing leaves the document alone: no undo step, no new layout.
+  if (c.selectedText() == text) {
+    c.setPosition(c.selectionEnd());
+  } else {
+    c.insertText(text);
+  }
+  setTextCursor(c);
+}
+
+std::string QtTextBox::FontName() const {
+  return font().family().toStdString();
+}
+
+void QtTextBox::SetFontName(const std::string& name) {
+  QFont f = font();
+  f.setFamily(QString::fromStdString(name));
+  ApplyFont(f);
+}
+
+double QtTextBox::FontSize() const {
+  return font().pointSizeF();
+}
+
+void QtTextBox::SetFontSize(double points) {
+  QFont f = font();
+  f.setPointSizeF(points);
+  ApplyFont(f);
+}
+
+bool QtTextBox::FontBold() const {
+  return font().bold();
+}
+
+void QtTextBox::SetFontBold(bool on) {
+  QFont f = font();
+  f.setBold(on);
+  ApplyFont(f);
+}
+
+bool QtTextBox::FontItalic() const {
+  return font().italic();
+}
+
+void QtTextBox::SetFontItalic(bool on) {
+  QFont f = font();
+  f.setItalic(on);
+  ApplyFont(f);
+}
+
+bool QtTextBox::FontUnderline() const {
+  return font().underline();
+}
+
+void QtTextBox::SetFontUnderline(bool on) {
+  QFont f = font();
+  f.setUnderline(on);
+  ApplyFont(f);
+}
+
+void QtTextBox::ApplyFont(const QFont& f) {
+  setFont(f);
+  document()->setDefaultFont(f);
+}
+
+void QtTextBox::SetMousePointer(int pointer) {
+  pointer_ = pointer;
+  viewport()->setCursor(pointer == kPointerHourglass ? Qt::WaitCursor : Qt::IBeamCursor);
+}
+
+void QtTextBox::SetLeft(float twips) {
+  left_ = twips;
+  ApplyGeometry();
+}
+
+void QtTextBox::SetTop(float twips) {
+  top_ = twips;
+  ApplyGeometry();
+}
+
+void QtTextBox::SetWidth(float twips) {
+  width_ = twips;
+  ApplyGeometry();
+}
+
+void QtTextBox::SetHeight(float twips) {
+  height_ = twips;
+  ApplyGeometry();
+}
+
+void QtTextBox::ApplyGeometry() {
+  setGeometry(Pixels(left_), Pixels(top_), Pixels(width_), Pixels(height_));
+}
+
+bool QtTextBox::event(QEvent* e) {
+  // Ctrl keys go to the window's shortcuts, whatever the widget would make of them; only undo
+  // and redo stay with the box.
+  if (e->type() == QEvent::ShortcutOverride) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & Qt::ControlModifier) {
+      if (k->key() == Qt::Key_Z)
+        e->accept();
+      else
+        e->ignore();
+      return true;
+    }
+  }
+  return QPlainTextEdit::event(e);
+}
+
+void QtTextBox::keyPressEvent(QKeyEvent* e) {
+  const int shift = ShiftState(*e);
+  if (keys_) keys_->KeyDown(VirtualKeyCode(*e), shift);
+  join_key_up_ = false;
+  const std::optional<int> code = CharacterCode(*e);
+  if (shift & kCtrlBit) {
+    CtrlKey(*e, code);
+    return;
+  }
+  if (shift & kAltBit) return;
+  if (code) {
+    TypeCode(*code);
+    return;
+  }
+  if (e->key() == Qt::Key_Delete && shift == 0) {
+    DeleteForward();
+    return;
+  }
+  const int before = textCursor().position();
+  QPlainTextEdit::keyPressEvent(e);
+  KeepCaretOffLineBreak(before);
+}
+
+void QtTextBox::keyReleaseEvent(QKeyEvent* e) {
+  if (e->isAutoRepeat()) return;
+  if (!keys_) return;
+  QTextCursor block(document());
+  if (join_key_up_)
+    block.joinPreviousEditBlock();
+  else
+    block.beginEditBlock();
+  keys_->KeyUp(VirtualKeyCode(*e), ShiftState(*e));
+  block.endEditBlock();
+  join_key_up_ = false;
+}
+
+void QtTextBox::TypeCode(int char_code) {
+  const int code = keys_ ? keys_->KeyPress(char_code) : char_code;
+  const int steps = document()->availableUndoSteps();
+  QTextCursor block(document());
+  block.beginEditBlock();
+  InsertTypedCode(*this, code);
+  block.endEditBlock();
+  join_key_up_ = document()->availableUndoSteps() > steps;
+}
+
+void QtTextBox::CtrlKey(const QKeyEvent& e, std::optional<int> code) {
+  const int key = e.key();
+  if (keys_) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+      keys_->KeyPress(key - Qt::Key_A + 1);
+    else if (code)
+      keys_->KeyPress(*code);
+  }
+  if (key == Qt::Key_Z) {
+    if (e.modifiers() & Qt::ShiftModifier)
+      redo();
+    else
+      undo();
+    return;
+  }
+  if (IsNavigationKey(key)) {
+    const int before = textCursor().position();
+    QKeyEvent copy(e.type(), key, e.modifiers(), e.text(), e.isAutoRepeat(), e.count());
+    QPlainTextEdit::keyPressEvent(&copy);
+    KeepCaretOffLineBreak(before);
+  }
+}
+
+void QtTextBox::DeleteForward() {
+  QTextCursor block(document());
+  block.beginEditBlock();
+  if (SelLength() == 0) {
+    SetSelLength(2);
+    if (SelText() != "\r\n") SetSelLength(1);
+  }
+  SetSelText({});
+  block.endEditBlock();
+}
+
+void QtTextBox::inputMethodEvent(QInputMethodEvent* e) {
+  // Characters composed by an input method arrive without keys: each goes in as a key press.
+  for (const QChar ch : e->commitString()) {
+    if (const auto code = UnicodeToGlyph(ch.unicode())) TypeCode(*code);
+  }
+  e->accept();
+}
+
+bool QtTextBox::BetweenCrAndLf(int p) const {
+  const QTextDocument* doc = document();
+  return p > 0 && p < static_cast<int>(Length()) &&
+         doc->characterAt(p - 1) == QChar(kCarriageReturnMark) &&
+         doc->characterAt(p) == QChar(QChar::ParagraphSeparator);
+}
+
+void QtTextBox::KeepCaretOffLineBreak(int previous_position) {
+  QTextCursor c = textCursor();
+  const int position = c.position();
+  const int anchor = c.anchor();
+  int new_position = position;
+  if (BetweenCrAndLf(position))
+    new_position = position > previous_position ? position + 1 : position - 1;
+  int new_anchor = new_position;
+  if (anchor != position) new_anchor = BetweenCrAndLf(anchor) ? anchor - 1 : anchor;
+  if (new_position == position && new_anchor == anchor) return;
+  c.setPosition(new_anchor);
+  c.setPosition(new_position, QTextCursor::KeepAnchor);
+  setTextCursor(c);
+}
+
+void QtTextBox::mousePressEvent(QMouseEvent* e) {
+  const int before = textCursor().position();
+  QPlainTextEdit::mousePressEvent(e);
+  KeepCaretOffLineBreak(before);
+}
+
+void QtTextBox::mouseMoveEvent(QMouseEvent* e) {
+  const int before = textCursor().position();
+  QPlainTextEdit::mouseMoveEvent(e);
+  KeepCaretOffLineBreak(before);
+}
+
+void QtTextBox::mouseReleaseEvent(QMouseEvent* e) {
+  const int before = textCursor().position();
+  QPlainTextEdit::mouseReleaseEvent(e);
+  KeepCaretOffLineBreak(before);
+}
+
+void QtTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  const int before = textCursor().position();
+  QPlainTextEdit::mouseDoubleClickEvent(e);
+  KeepCaretOffLineBreak(before);
+}
+
+QMimeData* QtTextBox::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(QString::fromStdU16String(GlyphsToUtf16(SelText())));
+  return data;
+}
+
+bool QtTextBox::canInsertFromMimeData(const QMimeData* source) const {
+  return source->hasText();
+}
+
+void QtTextBox::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText()) return;
+  QTextCursor block(document());
+  block.beginEditBlock();
+  SetSelText(Utf16ToGlyphs(source->text().toStdU16String()).glyphs);
+  block.endEditBlock();
+}
+
+}  // namespace sarovik

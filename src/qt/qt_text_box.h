@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/key_pipeline.h"
+#include "engine/text_box.h"
+
+namespace sarovik {
+
+// Where the text box sends its key events: Windows virtual-key codes, the shift state (bit 2
+// is Ctrl) and character codes, in the order key-down, key-press, key-up.
+class KeyEvents {
+ public:
+  virtual ~KeyEvents() = default;
+  virtual void KeyDown(int key_code, int shift) = 0;
+  // Returns the code the box inserts in place of char_code.
+  virtual int KeyPress(int char_code) = 0;
+  virtual void KeyUp(int key_code, int shift) = 0;
+};
+
+// The keyboard engine's three handlers, run on a box and the fields they share.
+class EngineKeys : public KeyEvents {
+ public:
+  EngineKeys(EngineFields& fields, TextBox& box, PickerWindow* picker)
+      : fields_(fields), box_(box), picker_(picker) {}
+  void KeyDown(int key_code, int shift) override { txtMain_KeyDown(fields_, key_code, shift); }
+  int KeyPress(int char_code) override { return txtMain_KeyPress(fields_, char_code, picker_); }
+  void KeyUp(int key_code, int shift) override { txtMain_KeyUp(fields_, box_, key_code, shift); }
+
+ private:
+  EngineFields& fields_;
+  TextBox& box_;
+  PickerWindow* picker_;
+};
+
+// The document box over a QPlainTextEdit. Each glyph code is one character of the widget's
+// document (see document_text.h), so positions need no arithmetic, and every operation reads
+// or writes only the stretch it names through a QTextCursor.
+//
+// Keys: every key-down, key-press and key-up goes to the KeyEvents given; the box inserts what
+// the key-press handler returns. The edits of one key (its glyph, and what its key-up adds and
+// rewrites) are one undo step. A key with Ctrl held never inserts anything: Ctrl shortcuts
+// belong to the window's menus, except Ctrl+Z (undo) and Ctrl+Shift+Z (redo).
+class QtTextBox : public QPlainTextEdit, public TextBox {
+  Q_OBJECT
+
+ public:
+  explicit QtTextBox(QWidget* parent = nullptr);
+
+  // nullptr: keys insert their own codes, with no handler in between.
+  void SetKeyEvents(KeyEvents* keys) { keys_ = keys; }
+
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+  std::size_t Length() const override;
+
+  std::size_t SelStart() const override;
+  void SetSelStart(std::size_t p) override;
+  std::size_t SelLength() const override;
+  void SetSelLength(std::size_t n) override;
+  std::string SelText() const override;
+  void SetSelText(std::string_view s) override;
+
+  std::string FontName() const override;
+  void SetFontName(const std::string& name) override;
+  double FontSize() const override;
+  void SetFontSize(double points) override;
+  bool FontBold() const override;
+  void SetFontBold(bool on) override;
+  bool FontItalic() const override;
+  void SetFontItalic(bool on) override;
+  bool FontUnderline() const override;
+  void SetFontUnderline(bool on) override;
+
+  void SetMousePointer(int pointer) override;
+  int MousePointer() const override { return pointer_; }
+
+  void SetLeft(float twips) override;
+  void SetTop(float twips) override;
+  void SetWidth(float twips) override;
+  void SetHeight(float twips) override;
+  float Left() const override { return left_; }
+  float Top() const override { return top_; }
+  float Width() const override { return width_; }
+  float Height() const override { return height_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  QMimeData* createMimeDataFromSelection() const override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  std::size_t Clamp(std::size_t p) const;
+  void ApplyFont(const QFont& font);
+  void ApplyGeometry();
+  // The key press of one character: the handler's code goes in as one undo step.
+  void TypeCode(int char_code);
+  void CtrlKey(const QKeyEvent& e, std::optional<int> code);
+  // The Delete key: the character after the caret, or the whole line break it stands before.
+  void DeleteForward();
+  // Moves the caret (and an anchor) that the user's own navigation put between a 13 and its 10
+  // to the near side of the pair in the direction it moved.
+  void KeepCaretOffLineBreak(int previous_position);
+  bool BetweenCrAndLf(int p) const;
+
+  KeyEvents* keys_ = nullptr;
+  // The key-up that follows a key press joins its edits to the undo step of that press.
+  bool join_key_up_ = false;
+  int pointer_ = kPointerDefault;
+  float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+}  // namespace sarovik

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace sarovik {
+
+// A picture of the program's resources (":/icons/Save.svg"), drawn at the given size in pixels
+// for the screen's pixel ratio.
+QPixmap SvgPixmap(const QString& resource, QSize size, qreal pixel_ratio = 1.0);
+// The toolbar icon of an image-list key, drawn at 19 by 19 pixels and twice that.
+QIcon PictureIcon(const char* key);
+
+}  // namespace sarovik

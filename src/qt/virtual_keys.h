@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+class QKeyEvent;
+
+namespace sarovik {
+
+// Bits of the shift state that the key handlers receive.
+inline constexpr int kShiftBit = 1;
+inline constexpr int kCtrlBit = 2;
+inline constexpr int kAltBit = 4;
+
+// The Windows virtual-key code of the key an event is about; 0 for a key that has none. The
+// code names the physical key, not the character: "#" is the 3 key (51), "|" and "\" are both
+// 220, so a release that arrives after Shift went up gives the code of its press. On X11 and
+// Wayland the typing keys are read from the event's scan code, which does not change with the
+// shift state; every other key, and every event without a scan code, from the Qt key.
+int VirtualKeyCode(const QKeyEvent& event);
+
+// The shift state of an event: Shift 1, Ctrl 2, Alt 4. A modifier key counts as held in its
+// own press and as up in its own release.
+int ShiftState(const QKeyEvent& event);
+
+// The character code a key press reports to the key-press handler: 8 for Backspace, 9 for Tab,
+// 13 for Enter, or the glyph code of the typed character; nothing for a key that types no
+// character, or one with no glyph code.
+std::optional<int> CharacterCode(const QKeyEvent& event);
+
+}  // namespace sarovik
