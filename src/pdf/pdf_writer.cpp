@@ -183,10 +183,17 @@ bool PdfWriter::SourceFileExists() const {
   return fs::is_regular_file(source_file_, ec);
 }
 
+// All working state starts afresh, so that a second conversion by the same writer is as
+// sound as the first.
 void PdfWriter::InitializeDocument() {
   ObjectNumber = 6;
   FileLines.clear();
   object_offsets_.assign(ObjectNumber + 1, 0);
+  source_bytes_.clear();
+  SourceLines.clear();
+  PageCount = 0;
+  KidsList.clear();
+  StreamLength = 0;
 }
 
 void PdfWriter::InitializeXref() {

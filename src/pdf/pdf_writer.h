@@ -14,7 +14,6 @@ namespace sarovik {
 // Turns a plain text file into a PDF file: one source line per text line, RecordsPerPage lines
 // to a page, all in one font at one size. The whole file is laid out in memory and handed to a
 // byte sink in one piece (by default the disk, through a temporary file renamed into place).
-// A writer serves one CreatePDFFile call.
 class PdfWriter {
  public:
   // Texts that name this writer in every file's information dictionary.
@@ -45,7 +44,7 @@ class PdfWriter {
   // through the dialogs, writes nothing and returns false. Returns true once the file is
   // written. Any other failure (the source cannot be read, RecordsPerPage below 1, the target
   // is the source itself or cannot be written) throws PdfWriteError naming the file and the
-  // reason; an existing target is then left as it was.
+  // reason; an existing target is then left as it was. Each call starts afresh.
   bool CreatePDFFile();
 
  private:

@@ -301,7 +301,7 @@ TEST_F(PdfWriterTest, HundredThousandLinesConvert) {
   EXPECT_EQ(PagesOfText(text_), PagesOfSource(lines, 60));
 }
 
-TEST_F(PdfWriterTest, WritesThroughTheSinkItIsGiven) {
+TEST_F(PdfWriterTest, WritesThroughTheSinkItIsGivenOnEveryCall) {
   WriteBytes(dir_ / "source.txt", "abc\r\n");
   ScriptedDialogs dialogs;
   StringSink sink;
@@ -313,6 +313,11 @@ TEST_F(PdfWriterTest, WritesThroughTheSinkItIsGiven) {
   EXPECT_EQ(ReadCrossReferences(sink.bytes).error, "");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "out.pdf"));
   EXPECT_EQ(sink.bytes, Convert("abc\r\n"));
+
+  WriteBytes(dir_ / "source.txt", Joined(NumberedLines(70)));
+  ASSERT_TRUE(writer.CreatePDFFile());
+  EXPECT_EQ(sink.writes, 2);
+  EXPECT_EQ(sink.bytes, Convert(Joined(NumberedLines(70))));
 }
 
 }  // namespace
