@@ -4,6 +4,8 @@
 
 namespace sarovik::cli {
 
+// Each subcommand is a file of its own with its run function, declared here and listed in the
+// table in the order the usage shows them.
 int RunPdf(std::span<const std::string_view> args);
 
 namespace {
