@@ -193,6 +193,11 @@ inline const EventCase kEventCases[] = {
      "down 65 0\npress 97\nup 65 0\ndown 66 0\npress 98\nup 66 0\ndown 67 0\npress 99\nup 67 0\n"
      "mode inscript\ndown 51 0\npress 51\nup 51 0\n",
      {100, 126, 97, 98, 99, 51}},
+    {"halant_reph_is_looked_for_before_the_table",
+     "Inscript",
+     "mode normal\ndown 90 0\npress 90\nup 90 0\ndown 192 0\npress 126\nup 192 0\n"
+     "down 68 0\npress 100\nup 68 0\nmode inscript\ndown 51 0\npress 51\nup 51 0\n",
+     {126, 90, 100, 51}},
     {"switching_mode_changes_no_text",
      "Inscript",
      "down 75 0\npress 107\nup 75 0\ndown 68 0\npress 100\nup 68 0\n"
