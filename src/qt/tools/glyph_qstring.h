@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <string_view>
+
+#include "tools/cp1252.h"
+
+namespace sarovik {
+
+// Glyph codes as Qt text and back, each code its Windows-1252 character.
+QString GlyphsToQString(std::string_view glyphs);
+GlyphText QStringToGlyphs(QStringView text);
+
+}  // namespace sarovik

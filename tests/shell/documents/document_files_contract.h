@@ -1,0 +1,144 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "shell/documents/document_files.h"
+#include "shell/documents/golden_bytes.h"
+#include "shell/documents/temp_folder.h"
+
+// What every implementation of DocumentFiles must do. Instantiate it with the implementation:
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Std, DocumentFilesContract, StdDocumentFiles);
+
+namespace sarovik::testing {
+
+// Files that may hold no more than limit bytes while it lives, as on a full disk. Works for
+// every user, root included.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit small = saved_;
+    small.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, SIG_DFL);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+inline std::size_t EntriesIn(const std::filesystem::path& folder) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+  return n;
+}
+
+template <class Files>
+class DocumentFilesContract : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  Files files;
+};
+
+TYPED_TEST_SUITE_P(DocumentFilesContract);
+
+TYPED_TEST_P(DocumentFilesContract, WriteThenReadGivesEveryByteBackAlsoForLargeFiles) {
+  std::string big;
+  for (int i = 0; i < 20000; ++i) big += EveryCode();
+  for (const std::string& bytes : {std::string(), EveryCode(), big}) {
+    const std::string path = this->folder.File("f" + std::to_string(bytes.size()));
+    ASSERT_TRUE(this->files.WriteAll(path, bytes).ok);
+    EXPECT_TRUE(SameBytes(bytes, ReadBytes(path)));
+    FileReadResult read = this->files.ReadAll(path);
+    ASSERT_TRUE(read.ok);
+    EXPECT_TRUE(SameBytes(bytes, read.bytes));
+  }
+}
+
+TYPED_TEST_P(DocumentFilesContract, PartsAreWrittenOneAfterTheOther) {
+  const std::string path = this->folder.File("parts.svk");
+  const std::string_view parts[] = {"abc", "", std::string_view("\0\xff", 2), "\r\n"};
+  ASSERT_TRUE(this->files.WriteParts(path, parts).ok);
+  EXPECT_TRUE(SameBytes(std::string("abc\0\xff\r\n", 7), ReadBytes(path)));
+}
+
+TYPED_TEST_P(DocumentFilesContract, ReadingAMissingFileOrAFolderFailsWithAReason) {
+  for (const std::string& path : {this->folder.File("none"), this->folder.path().string()}) {
+    FileReadResult read = this->files.ReadAll(path);
+    EXPECT_FALSE(read.ok) << path;
+    EXPECT_FALSE(read.error.empty()) << path;
+  }
+}
+
+TYPED_TEST_P(DocumentFilesContract, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryBehind) {
+  const std::string path = this->folder.File("doc.svk");
+  const std::string old_bytes = EveryCode();
+  WriteBytes(path, old_bytes);
+  FileWriteResult result;
+  {
+    FileSizeLimit limit(1000);
+    result = this->files.WriteAll(path, std::string(5000, 'x'));
+  }
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_TRUE(SameBytes(old_bytes, ReadBytes(path)));
+  EXPECT_EQ(EntriesIn(this->folder.path()), 1u);
+}
+
+TYPED_TEST_P(DocumentFilesContract, WritingIntoAMissingFolderOrOntoAFolderFailsWithAReason) {
+  const std::string into_missing = this->folder.File("no/such/folder/doc.svk");
+  FileWriteResult missing = this->files.WriteAll(into_missing, "x");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_FALSE(missing.error.empty());
+  std::filesystem::create_directory(this->folder.File("dir.svk"));
+  FileWriteResult onto_folder = this->files.WriteAll(this->folder.File("dir.svk"), "x");
+  EXPECT_FALSE(onto_folder.ok);
+  EXPECT_FALSE(onto_folder.error.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(this->folder.File("dir.svk")));
+}
+
+TYPED_TEST_P(DocumentFilesContract, ReplacingKeepsPermissionsAndWritesThroughASymbolicLink) {
+  namespace fs = std::filesystem;
+  const std::string target = this->folder.File("target.svk");
+  const std::string link = this->folder.File("link.svk");
+  WriteBytes(target, "old");
+  const fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(target, perms);
+  fs::create_symlink(target, link);
+
+  ASSERT_TRUE(this->files.WriteAll(link, "new").ok);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), "new");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, perms);
+}
+
+TYPED_TEST_P(DocumentFilesContract, ExistsForFilesFoldersAndLinksButNotForMissingPaths) {
+  WriteBytes(this->folder.File("file"), "x");
+  std::filesystem::create_symlink(this->folder.File("gone"), this->folder.File("dangling"));
+  EXPECT_TRUE(this->files.Exists(this->folder.File("file")));
+  EXPECT_TRUE(this->files.Exists(this->folder.path().string()));
+  EXPECT_TRUE(this->files.Exists(this->folder.File("dangling")));
+  EXPECT_FALSE(this->files.Exists(this->folder.File("gone")));
+}
+
+REGISTER_TYPED_TEST_SUITE_P(DocumentFilesContract, WriteThenReadGivesEveryByteBackAlsoForLargeFiles,
+                            PartsAreWrittenOneAfterTheOther,
+                            ReadingAMissingFileOrAFolderFailsWithAReason,
+                            AFailedWriteLeavesTheOldFileWholeAndNoTemporaryBehind,
+                            WritingIntoAMissingFolderOrOntoAFolderFailsWithAReason,
+                            ReplacingKeepsPermissionsAndWritesThroughASymbolicLink,
+                            ExistsForFilesFoldersAndLinksButNotForMissingPaths);
+
+}  // namespace sarovik::testing
