@@ -219,23 +219,21 @@ void QtTextBox::keyPressEvent(QKeyEvent* e) {
   const int shift = ShiftState(*e);
   if (keys_) keys_->KeyDown(VirtualKeyCode(*e), shift);
   join_key_up_ = false;
-  const std::optional<int> code = CharacterCode(*e);
   if (shift & kCtrlBit) {
-    CtrlKey(*e, code);
+    CtrlKey(*e);
     return;
   }
   if (shift & kAltBit) return;
-  if (code) {
-    TypeCode(*code);
+  if (const std::optional<int> code = CharacterCode(*e)) {
+    TypeCode(*code, false);
     return;
   }
   if (e->key() == Qt::Key_Delete && shift == 0) {
     DeleteForward();
     return;
   }
-  const int before = textCursor().position();
   QPlainTextEdit::keyPressEvent(e);
-  KeepCaretOffLineBreak(before);
+  KeepCaretOffLineBreak(e->key() == Qt::Key_Right);
 }
 
 void QtTextBox::keyReleaseEvent(QKeyEvent* e) {
@@ -251,8 +249,9 @@ void QtTextBox::keyReleaseEvent(QKeyEvent* e) {
   join_key_up_ = false;
 }
 
-void QtTextBox::TypeCode(int char_code) {
+void QtTextBox::TypeCode(int char_code, bool printable_only) {
   const int code = keys_ ? keys_->KeyPress(char_code) : char_code;
+  if (printable_only && (code < 32 || code == 127)) return;
   const int steps = document()->availableUndoSteps();
   QTextCursor block(document());
   block.beginEditBlock();
@@ -261,15 +260,15 @@ void QtTextBox::TypeCode(int char_code) {
   join_key_up_ = document()->availableUndoSteps() > steps;
 }
 
-void QtTextBox::CtrlKey(const QKeyEvent& e, std::optional<int> code) {
+void QtTextBox::CtrlKey(const QKeyEvent& e) {
   const int key = e.key();
-  if (keys_) {
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-      keys_->KeyPress(key - Qt::Key_A + 1);
-    else if (code)
-      keys_->KeyPress(*code);
+  const QString text = e.text();
+  int code = -1;
+  if (text.size() == 1) {
+    if (const auto glyph = UnicodeToGlyph(text.front().unicode())) code = *glyph;
   }
   if (key == Qt::Key_Z) {
+    if (keys_ && code >= 0) keys_->KeyPress(code);
     if (e.modifiers() & Qt::ShiftModifier)
       redo();
     else
@@ -277,11 +276,12 @@ void QtTextBox::CtrlKey(const QKeyEvent& e, std::optional<int> code) {
     return;
   }
   if (IsNavigationKey(key)) {
-    const int before = textCursor().position();
-    QKeyEvent copy(e.type(), key, e.modifiers(), e.text(), e.isAutoRepeat(), e.count());
+    QKeyEvent copy(e.type(), key, e.modifiers(), text, e.isAutoRepeat(), e.count());
     QPlainTextEdit::keyPressEvent(&copy);
-    KeepCaretOffLineBreak(before);
+    KeepCaretOffLineBreak(key == Qt::Key_Right);
+    return;
   }
+  if (code >= 0) TypeCode(code, true);
 }
 
 void QtTextBox::DeleteForward() {
@@ -298,7 +298,7 @@ void QtTextBox::DeleteForward() {
 void QtTextBox::inputMethodEvent(QInputMethodEvent* e) {
   // Characters composed by an input method arrive without keys: each goes in as a key press.
   for (const QChar ch : e->commitString()) {
-    if (const auto code = UnicodeToGlyph(ch.unicode())) TypeCode(*code);
+    if (const auto code = UnicodeToGlyph(ch.unicode())) TypeCode(*code, false);
   }
   e->accept();
 }
@@ -310,13 +310,12 @@ bool QtTextBox::BetweenCrAndLf(int p) const {
          doc->characterAt(p) == QChar(QChar::ParagraphSeparator);
 }
 
-void QtTextBox::KeepCaretOffLineBreak(int previous_position) {
+void QtTextBox::KeepCaretOffLineBreak(bool forward) {
   QTextCursor c = textCursor();
   const int position = c.position();
   const int anchor = c.anchor();
   int new_position = position;
-  if (BetweenCrAndLf(position))
-    new_position = position > previous_position ? position + 1 : position - 1;
+  if (BetweenCrAndLf(position)) new_position = forward ? position + 1 : position - 1;
   int new_anchor = new_position;
   if (anchor != position) new_anchor = BetweenCrAndLf(anchor) ? anchor - 1 : anchor;
   if (new_position == position && new_anchor == anchor) return;
@@ -326,27 +325,23 @@ void QtTextBox::KeepCaretOffLineBreak(int previous_position) {
 }
 
 void QtTextBox::mousePressEvent(QMouseEvent* e) {
-  const int before = textCursor().position();
   QPlainTextEdit::mousePressEvent(e);
-  KeepCaretOffLineBreak(before);
+  KeepCaretOffLineBreak(false);
 }
 
 void QtTextBox::mouseMoveEvent(QMouseEvent* e) {
-  const int before = textCursor().position();
   QPlainTextEdit::mouseMoveEvent(e);
-  KeepCaretOffLineBreak(before);
+  KeepCaretOffLineBreak(false);
 }
 
 void QtTextBox::mouseReleaseEvent(QMouseEvent* e) {
-  const int before = textCursor().position();
   QPlainTextEdit::mouseReleaseEvent(e);
-  KeepCaretOffLineBreak(before);
+  KeepCaretOffLineBreak(false);
 }
 
 void QtTextBox::mouseDoubleClickEvent(QMouseEvent* e) {
-  const int before = textCursor().position();
   QPlainTextEdit::mouseDoubleClickEvent(e);
-  KeepCaretOffLineBreak(before);
+  KeepCaretOffLineBreak(false);
 }
 
 QMimeData* QtTextBox::createMimeDataFromSelection() const {

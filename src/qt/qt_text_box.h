@@ -42,8 +42,8 @@ class EngineKeys : public KeyEvents {
 //
 // Keys: every key-down, key-press and key-up goes to the KeyEvents given; the box inserts what
 // the key-press handler returns. The edits of one key (its glyph, and what its key-up adds and
-// rewrites) are one undo step. A key with Ctrl held never inserts anything: Ctrl shortcuts
-// belong to the window's menus, except Ctrl+Z (undo) and Ctrl+Shift+Z (redo).
+// rewrites) are one undo step. A key with Ctrl held never inserts a control character, and
+// Ctrl shortcuts belong to the window's menus, except Ctrl+Z (undo) and Ctrl+Shift+Z (redo).
 class QtTextBox : public QPlainTextEdit, public TextBox {
   Q_OBJECT
 
@@ -104,14 +104,17 @@ class QtTextBox : public QPlainTextEdit, public TextBox {
   std::size_t Clamp(std::size_t p) const;
   void ApplyFont(const QFont& font);
   void ApplyGeometry();
-  // The key press of one character: the handler's code goes in as one undo step.
-  void TypeCode(int char_code);
-  void CtrlKey(const QKeyEvent& e, std::optional<int> code);
+  // The key press of one character: the handler's code goes in as one undo step. With
+  // printable_only, a control code that the handler leaves is dropped instead.
+  void TypeCode(int char_code, bool printable_only);
+  // A key with Ctrl held: undo, redo and navigation; any other key runs the key-press handler
+  // with the character it typed, and only a printable code the handler leaves goes in.
+  void CtrlKey(const QKeyEvent& e);
   // The Delete key: the character after the caret, or the whole line break it stands before.
   void DeleteForward();
   // Moves the caret (and an anchor) that the user's own navigation put between a 13 and its 10
-  // to the near side of the pair in the direction it moved.
-  void KeepCaretOffLineBreak(int previous_position);
+  // before the pair, or past it when the caret was moving forward over it.
+  void KeepCaretOffLineBreak(bool forward);
   bool BetweenCrAndLf(int p) const;
 
   KeyEvents* keys_ = nullptr;

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+#include <QTextDocument>
+#include <memory>
+
+#include "engine/text_box_contract.h"
+#include "qt/qt_text_box.h"
+
+namespace sarovik {
+namespace {
+
+struct QtTextBoxFactory {
+  static std::unique_ptr<TextBox> Make() { return std::make_unique<QtTextBox>(); }
+};
+
+}  // namespace
+}  // namespace sarovik
+
+namespace sarovik::testing {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, TextBoxContract, QtTextBoxFactory);
+}  // namespace sarovik::testing
+
+namespace sarovik {
+namespace {
+
+// The widget's document holds a 13 as a character of its own; only a 10 breaks the paragraph.
+TEST(QtTextBox, OnlyLineFeedsBreakParagraphs) {
+  QtTextBox box;
+  box.SetText("a\r\nb\rc\nd\n\r");
+  EXPECT_EQ(box.document()->blockCount(), 4);
+  EXPECT_EQ(box.Length(), 10u);
+  EXPECT_EQ(box.Text(), "a\r\nb\rc\nd\n\r");
+}
+
+TEST(QtTextBox, PlacementIsInPixelsOfFifteenTwips) {
+  QtTextBox box;
+  box.SetLeft(100);
+  box.SetTop(550);
+  box.SetWidth(15168);
+  box.SetHeight(9600);
+  EXPECT_EQ(box.geometry(), QRect(7, 37, 1011, 640));
+}
+
+TEST(QtTextBox, HourglassPointer) {
+  QtTextBox box;
+  box.SetMousePointer(kPointerHourglass);
+  EXPECT_EQ(box.viewport()->cursor().shape(), Qt::WaitCursor);
+  box.SetMousePointer(kPointerDefault);
+  EXPECT_EQ(box.viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+TEST(QtTextBox, AssigningTextIsOneUndoStep) {
+  QtTextBox box;
+  box.SetText("first");
+  box.SetText("second");
+  box.undo();
+  EXPECT_EQ(box.Text(), "first");
+  box.redo();
+  EXPECT_EQ(box.Text(), "second");
+}
+
+// The user's own navigation never leaves the caret between a 13 and its 10: End stops before
+// the pair, Right from there goes to the next line, Left comes back over the pair.
+TEST(QtTextBox, NavigationStepsOverALineBreak) {
+  QtTextBox box;
+  box.resize(400, 200);
+  box.show();
+  box.SetText("ab\r\ncd");
+  box.SetSelStart(0);
+  QTest::keyClick(&box, Qt::Key_End);
+  EXPECT_EQ(box.SelStart(), 2u);
+  QTest::keyClick(&box, Qt::Key_Right);
+  EXPECT_EQ(box.SelStart(), 3u + 1u);
+  QTest::keyClick(&box, Qt::Key_Left);
+  EXPECT_EQ(box.SelStart(), 2u);
+  QTest::keyClick(&box, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(box.SelLength(), 0u);
+  box.SetSelStart(3);
+  EXPECT_EQ(box.SelStart(), 3u);
+}
+
+TEST(QtTextBox, DeleteTakesALineBreakWhole) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t start, length;
+    std::string want;
+  } kCases[] = {
+      {"one glyph", "abc", 1, 0, "ac"},  {"the pair 13, 10", "ab\r\ncd", 2, 0, "abcd"},
+      {"a lone 13", "a\rb", 1, 0, "ab"}, {"the selection", "abcd", 1, 2, "ad"},
+      {"at the end", "ab", 2, 0, "ab"},
+  };
+  for (const auto& c : kCases) {
+    QtTextBox box;
+    box.SetText(c.text);
+    box.SetSelStart(c.start);
+    box.SetSelLength(c.length);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    EXPECT_EQ(box.Text(), c.want) << c.name;
+    EXPECT_EQ(box.SelStart(), c.start) << c.name;
+  }
+}
+
+// The widget's own copy and paste (context menu, Shift+Insert) carry Windows-1252 text.
+TEST(QtTextBox, OwnClipboardKeysCarryGlyphsAsText) {
+  QtTextBox box;
+  box.SetText("a\x80\r\nb");
+  box.selectAll();
+  box.copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("a\u20ac\r\nb"));
+  QApplication::clipboard()->setText(QString::fromUtf8("x\u0192\ny\u0905"));
+  box.SetText("");
+  box.paste();
+  EXPECT_EQ(box.Text(), "x\x83\ny?");
+}
+
+TEST(QtTextBox, WithoutKeyHandlersKeysInsertTheirOwnCodes) {
+  QtTextBox box;
+  QTest::keyClicks(&box, "kK z");
+  QTest::keyClick(&box, Qt::Key_Return);
+  EXPECT_EQ(box.Text(), "kK z\r\n");
+  QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_B, QStringLiteral("\x02"), Qt::ControlModifier);
+  EXPECT_EQ(box.Text(), "kK z\r\n");
+}
+
+}  // namespace
+}  // namespace sarovik
