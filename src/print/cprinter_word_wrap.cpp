@@ -68,12 +68,12 @@ void CPrinterWordWrap::NewLineAndPageTest() {
 // width every stop is the origin itself.
 void CPrinterWordWrap::Tab() {
   const float zero_width = printer_.MeasureWidth("0");
-  const float offset = printer_.CursorX() - kTabOrigin;
-  const float columns = zero_width > 0 ? offset / zero_width : NAN;
-  if (!std::isfinite(columns)) {
+  if (!(zero_width > 0)) {
     printer_.SetCursorX(kTabOrigin);
     return;
   }
+  const float offset = printer_.CursorX() - kTabOrigin;
+  const float columns = offset / zero_width;
   const float column = std::nearbyint(columns);
   const float remainder = std::fmod(column, static_cast<float>(kColumnsPerTab));
   const float ahead = column + static_cast<float>(kColumnsPerTab);
