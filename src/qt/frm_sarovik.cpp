@@ -203,6 +203,13 @@ bool FrmSarovik::RunHandler(const char* handler) {
   return false;
 }
 
+bool FrmSarovik::HasHandler(const char* handler) {
+  const std::string_view name(handler);
+  for (const Handler& h : kHandlers)
+    if (name == h.name) return true;
+  return false;
+}
+
 DocumentContext FrmSarovik::Document() {
   return {state_, *txtMain_, *dialogs_, *this, files_};
 }

@@ -48,6 +48,8 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   // Runs the operation of that name, as a menu item or a toolbar key does; false for a name
   // the window has no operation of.
   bool RunHandler(const char* handler);
+  // True when the window has an operation of that name.
+  static bool HasHandler(const char* handler);
 
   std::string Caption() const override;
   void SetCaption(const std::string& caption) override;

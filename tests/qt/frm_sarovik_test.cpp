@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "qt/window_fixture.h"
+#include "shell/documents/document_commands.h"
+#include "shell/window/menu_table.h"
+#include "shell/window/toolbar_table.h"
+
+namespace sarovik {
+namespace {
+
+using testing::TestWindow;
+
+// What each operation visibly does, checked after `run` has started it on a fresh window. An
+// operation missing here is listed in kNotCheckedHere with the reason.
+using Check = std::function<void(TestWindow& t, const std::function<void()>& run)>;
+
+std::map<std::string, Check> Effects() {
+  std::map<std::string, Check> e;
+  e["mnuNew_Click"] = [](TestWindow& t, const auto& run) {
+    t.Type("k");
+    t.dialogs.answers = {MsgAnswer::No};
+    run();
+    ASSERT_EQ(t.dialogs.Messages().size(), 1u);
+    EXPECT_EQ(t.dialogs.Messages()[0], "Do you want to save changes made to file?");
+    EXPECT_EQ(t.box().Text(), "");
+    EXPECT_EQ(t.w().Caption(), "Sarovik: Hindi Word Processor  (New Unsaved File)");
+  };
+  auto file_dialog = [](const char* kind, const char* filter) {
+    return [kind, filter](TestWindow& t, const auto& run) {
+      t.dialogs.files = {std::nullopt};
+      run();
+      ASSERT_EQ(t.dialogs.shown.size(), 1u);
+      EXPECT_EQ(t.dialogs.shown[0].kind, kind);
+      EXPECT_EQ(t.dialogs.shown[0].prompt, filter);
+    };
+  };
+  e["mnuOpen_Click"] = file_dialog("open", kOpenFilter);
+  e["mnuSave_Click"] = file_dialog("save", kSaveFilter);
+  e["mnuSaveAs_Click"] = file_dialog("save", kSaveFilter);
+  e["mnuPrint_Click"] = [](TestWindow& t, const auto& run) {
+    t.box().SetText("abc");
+    t.dialogs.prints = {false};
+    run();
+    ASSERT_EQ(t.dialogs.shown.size(), 1u);
+    EXPECT_EQ(t.dialogs.shown[0].kind, "print");
+  };
+  e["mnuClose_Click"] = [](TestWindow& t, const auto& run) {
+    t.box().SetText("abc");
+    t.dialogs.answers = {MsgAnswer::Cancel};
+    run();
+    EXPECT_EQ(t.dialogs.Messages(),
+              std::vector<std::string>{
+                  "Do you want to save changes made since you last opened the file?"});
+    EXPECT_EQ(t.box().Text(), "abc");
+  };
+  e["mnuExit_Click"] = [](TestWindow& t, const auto& run) {
+    t.w().show();
+    run();
+    EXPECT_TRUE(t.dialogs.shown.empty());
+    EXPECT_FALSE(t.w().isVisible());
+  };
+  e["mnuSelectAll_Click"] = [](TestWindow& t, const auto& run) {
+    t.box().SetText("abc");
+    run();
+    EXPECT_EQ(t.box().SelStart(), 0u);
+    EXPECT_EQ(t.box().SelLength(), 3u);
+  };
+  e["mnuClearAll_Click"] = [](TestWindow& t, const auto& run) {
+    t.box().SetText("abc");
+    run();
+    EXPECT_EQ(t.box().Text(), "");
+  };
+  auto mode = [](const char* before, const char* after) {
+    return [before, after](TestWindow& t, const auto& run) {
+      t.w().State().keyboard = before;
+      run();
+      EXPECT_EQ(t.w().State().keyboard, after);
+      EXPECT_EQ(t.box().FontName(), "Kruti Dev 010");
+    };
+  };
+  e["mnuInscript_Click"] = mode("Normal", "Inscript");
+  e["mnuNormal_Click"] = mode("Inscript", "Normal");
+  auto font = [](const char* name, const char* keyboard) {
+    return [name, keyboard](TestWindow& t, const auto& run) {
+      t.box().SetFontSize(24);
+      run();
+      EXPECT_EQ(t.box().FontName(), name);
+      EXPECT_EQ(t.w().State().FontUsed, name);
+      EXPECT_EQ(t.w().State().keyboard, keyboard);
+      EXPECT_DOUBLE_EQ(t.box().FontSize(), 24);
+    };
+  };
+  e["mnuArial_Click"] = font("Arial", "Normal");
+  e["mnuKruti10_Click"] = font("Kruti Dev 010", "Inscript");
+  e["mnuKruti20_Click"] = font("Kruti Dev 020", "Inscript");
+  for (const int size : {8, 10, 12, 14, 16, 20, 24, 28, 32, 36, 40}) {
+    e["mnuFontSize" + std::to_string(size) + "_Click"] = [size](TestWindow& t, const auto& run) {
+      run();
+      EXPECT_DOUBLE_EQ(t.box().FontSize(), size);
+      EXPECT_EQ(t.box().FontName(), "Kruti Dev 010");
+    };
+  }
+  auto info = [](const char* prompt, const char* title) {
+    return [prompt, title](TestWindow& t, const auto& run) {
+      run();
+      ASSERT_EQ(t.dialogs.shown.size(), 1u);
+      EXPECT_EQ(t.dialogs.shown[0].prompt, prompt);
+      EXPECT_EQ(t.dialogs.shown[0].title, title);
+    };
+  };
+  e["mnuFontUsed_Click"] =
+      info("Font currently being used is: Kruti Dev 010", "Sarovik: Font Info");
+  e["mnuKeyboardUsed_Click"] =
+      info("Keyboard currently being used is: Inscript", "Sarovik: Keyboard Info");
+  e["mnuSendMail_Click"] = [](TestWindow& t, const auto& run) {
+    t.dialogs.inputs = {"", ""};
+    run();
+    ASSERT_GE(t.dialogs.shown.size(), 3u);
+    EXPECT_EQ(t.dialogs.shown[0].prompt, "Email address of the sender (yours)");
+    EXPECT_EQ(t.dialogs.shown[1].prompt, "Email address of the recipient");
+  };
+  auto memory = [](const char* text, const char* memory_before, const char* text_after,
+                   const char* memory_after) {
+    return [=](TestWindow& t, const auto& run) {
+      t.box().SetText(text);
+      t.w().State().memory_box = memory_before;
+      run();
+      EXPECT_EQ(t.box().Text(), text_after);
+      EXPECT_EQ(t.w().State().memory_box, memory_after);
+    };
+  };
+  e["mnuAddMemory_Click"] = memory("d", "m", "d", "d");
+  e["mnuAppendMemory_Click"] = memory("d", "m", "d", "m\r\nd");
+  e["mnuPasteFromMemory_Click"] = memory("d", "m", "d\r\nm", "m");
+  e["mnuEmptyMemory_Click"] = memory("d", "m", "d", "");
+  e["mnuAbout_Click"] = [](TestWindow& t, const auto& run) {
+    run();
+    ASSERT_NE(t.w().About(), nullptr);
+    EXPECT_TRUE(t.w().About()->isVisible());
+  };
+  auto toggle = [](bool (TextBox::*get)() const) {
+    return [get](TestWindow& t, const auto& run) {
+      run();
+      EXPECT_TRUE((t.box().*get)());
+      run();
+      EXPECT_FALSE((t.box().*get)());
+    };
+  };
+  e["ToggleBold"] = toggle(&TextBox::FontBold);
+  e["ToggleItalic"] = toggle(&TextBox::FontItalic);
+  e["ToggleUnderline"] = toggle(&TextBox::FontUnderline);
+  e["ConvertToPDF"] = info("Please save your file before conversion", "Sarovik1.0");
+  return e;
+}
+
+// Operations whose effect lies outside this window or is checked elsewhere, and those whose
+// command is still to come (they run and do nothing).
+const std::set<std::string> kNotCheckedHere = {
+    "mnuPrintPreview_Click",  // a modal preview window: tests/qt/print
+    "mnuSurfNews_Click",      // the news window: tests/qt/web
+    "mnuTips_Click",          // the desktop's browser: tests/qt/web
+    "mnuLayouts_Click",      "mnuVisitSite_Click", "mnuCut_Click",     "mnuCopy_Click",
+    "mnuPaste_Click",        "mnuFind_Click",      "mnuReplace_Click", "mnuWords_Click",
+    "mnuCharacters_Click",   "mnuSentences_Click",
+};
+
+const std::set<std::string> kWaiting = {
+    "mnuCut_Click",     "mnuCopy_Click",  "mnuPaste_Click",      "mnuFind_Click",
+    "mnuReplace_Click", "mnuWords_Click", "mnuCharacters_Click", "mnuSentences_Click",
+};
+
+QAction* FindAction(QWidget* in, const char* name) {
+  return in->findChild<QAction*>(QLatin1String(name));
+}
+
+TEST(MainWindowRouting, EveryOperationIsCheckedOrListed) {
+  const auto effects = Effects();
+  auto known = [&](const char* handler) {
+    EXPECT_TRUE(FrmSarovik::HasHandler(handler)) << handler;
+    EXPECT_EQ(effects.count(handler) + kNotCheckedHere.count(handler), 1u) << handler;
+  };
+  for (const MenuRow& row : kMenuRows)
+    if (row.handler) known(row.handler);
+  for (const ToolbarRoute& route : kToolbarRoutes) known(route.handler);
+  EXPECT_FALSE(FrmSarovik::HasHandler("mnuNothing_Click"));
+  TestWindow t;
+  EXPECT_FALSE(t.w().RunHandler("mnuNothing_Click"));
+}
+
+TEST(MainWindowRouting, CommandsStillToComeRunAndDoNothing) {
+  for (const std::string& handler : kWaiting) {
+    TestWindow t;
+    t.box().SetText("abc");
+    EXPECT_TRUE(t.w().RunHandler(handler.c_str())) << handler;
+    EXPECT_EQ(t.box().Text(), "abc") << handler;
+    EXPECT_TRUE(t.dialogs.shown.empty()) << handler;
+  }
+}
+
+TEST(MainWindowRouting, EveryMenuItemRunsItsOperation) {
+  const auto effects = Effects();
+  for (const MenuRow& row : kMenuRows) {
+    if (!row.handler || !effects.count(row.handler)) continue;
+    SCOPED_TRACE(row.handler);
+    TestWindow t;
+    QAction* action = FindAction(t.w().menuBar(), row.handler);
+    ASSERT_NE(action, nullptr);
+    effects.at(row.handler)(t, [action] { action->trigger(); });
+  }
+}
+
+// The Ctrl shortcuts work while the text box has the keyboard, and the letter goes nowhere.
+TEST(MainWindowRouting, EveryShortcutRunsItsOperationFromTheTextBox) {
+  const auto effects = Effects();
+  for (const MenuRow& row : kMenuRows) {
+    if (!row.handler || row.shortcut == 0 || !effects.count(row.handler)) continue;
+    SCOPED_TRACE(row.handler);
+    TestWindow t;
+    ASSERT_TRUE(t.ShowActive());
+    QtTextBox* box = &t.box();
+    const auto key = static_cast<Qt::Key>(Qt::Key_A + (row.shortcut - 'A'));
+    effects.at(row.handler)(t, [box, key] { QTest::keyClick(box, key, Qt::ControlModifier); });
+    EXPECT_FALSE(t.w().State().Control_key_pressed);
+  }
+}
+
+TEST(MainWindowRouting, EveryToolbarButtonRunsItsOperation) {
+  const auto effects = Effects();
+  for (const ToolbarRoute& route : kToolbarRoutes) {
+    if (!effects.count(route.handler)) continue;
+    SCOPED_TRACE(route.key);
+    TestWindow t;
+    t.w().show();
+    QAction* action = FindAction(t.w().Toolbar1(), route.key);
+    ASSERT_NE(action, nullptr);
+    QWidget* button = t.w().Toolbar1()->widgetForAction(action);
+    ASSERT_NE(button, nullptr);
+    effects.at(route.handler)(t, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+  }
+}
+
+TEST(MainWindowRouting, UnknownToolbarKeysDoNothing) {
+  TestWindow t;
+  t.box().SetText("abc");
+  for (const char* key : {"", "bold", "Lines", "ClearScreen", "KeyboardInscript"})
+    t.w().Toolbar1_ButtonClick(QString::fromLatin1(key));
+  EXPECT_EQ(t.box().Text(), "abc");
+  EXPECT_FALSE(t.box().FontBold());
+  EXPECT_TRUE(t.dialogs.shown.empty());
+}
+
+TEST(MainWindowMenus, CaptionsShortcutsAndOrder) {
+  TestWindow t;
+  const QList<QAction*> menus = t.w().menuBar()->actions();
+  QStringList titles;
+  for (QAction* m : menus) titles << m->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Keyboard", "F&ormat", "&Calculate", "&Web",
+                                 "&Memory", "&Help"}));
+  // Walk the menus as a user sees them, and the table alongside.
+  std::size_t row = 0;
+  for (QAction* m : menus) {
+    for (QAction* item : m->menu()->actions()) {
+      if (QMenu* sub = item->menu()) {
+        for (QAction* subitem : sub->actions()) {
+          ASSERT_LT(row, kMenuRows.size());
+          EXPECT_EQ(sub->title(), QLatin1String(kMenuRows[row].submenu));
+          EXPECT_EQ(subitem->text(), QLatin1String(kMenuRows[row].caption));
+          EXPECT_EQ(m->text(), QLatin1String(kMenuRows[row].menu));
+          ++row;
+        }
+        continue;
+      }
+      ASSERT_LT(row, kMenuRows.size());
+      const MenuRow& r = kMenuRows[row++];
+      EXPECT_EQ(m->text(), QLatin1String(r.menu));
+      if (r.caption == nullptr) {
+        EXPECT_TRUE(item->isSeparator());
+        continue;
+      }
+      EXPECT_EQ(item->text(), QLatin1String(r.caption));
+      const QKeySequence want =
+          r.shortcut ? QKeySequence(QStringLiteral("Ctrl+") + r.shortcut) : QKeySequence();
+      EXPECT_EQ(item->shortcut(), want) << r.caption;
+    }
+  }
+  EXPECT_EQ(row, kMenuRows.size());
+  EXPECT_EQ(FindAction(t.w().menuBar(), "mnuSaveAs_Click")->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_TRUE(FindAction(t.w().menuBar(), "mnuSave_Click")->shortcut().isEmpty());
+}
+
+TEST(MainWindowToolbar, PlacesTooltipsAndPictures) {
+  TestWindow t;
+  const QList<QAction*> actions = t.w().Toolbar1()->actions();
+  ASSERT_EQ(actions.size(), static_cast<qsizetype>(kToolbarButtons.size() + 2));
+  for (std::size_t i = 0; i < kToolbarButtons.size(); ++i) {
+    const ToolbarButton& b = kToolbarButtons[i];
+    QAction* a = actions[static_cast<qsizetype>(i)];
+    if (b.key == nullptr) {
+      EXPECT_TRUE(a->isSeparator()) << "place " << i + 1;
+      continue;
+    }
+    EXPECT_EQ(a->objectName(), QLatin1String(b.key));
+    EXPECT_EQ(a->toolTip(), QLatin1String(b.tooltip));
+    EXPECT_FALSE(a->isCheckable());
+    EXPECT_FALSE(a->icon().pixmap(19, 19).isNull()) << b.key;
+  }
+  EXPECT_TRUE(actions[32]->isSeparator());
+  EXPECT_EQ(actions[33]->objectName(), "Convert");
+  EXPECT_EQ(actions[33]->toolTip(), "Convert to PDF");
+  EXPECT_EQ(t.w().Toolbar1()->iconSize(), QSize(19, 19));
+}
+
+}  // namespace
+}  // namespace sarovik
