@@ -1,6 +1,7 @@
 #include "shell/documents/std_document_files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
