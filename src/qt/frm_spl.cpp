@@ -29,6 +29,7 @@ FrmSpl::FrmSpl(TextBox& txtMain, QWidget* parent)
 
 void FrmSpl::cmbSpecial_Click(int index) {
   if (index < 0 || index >= static_cast<int>(kSpecialChars.size())) return;
+  cmbSpecial_->setEditText(cmbSpecial_->itemText(index));
   sarovik::cmbSpecial_Click(txtMain_, kSpecialChars[static_cast<std::size_t>(index)]);
   hide();
 }

@@ -20,9 +20,9 @@ struct TestWindow {
   TestWindow() : window(std::make_unique<FrmSarovik>(settings, &dialogs)) {}
   explicit TestWindow(const Settings& s)
       : settings(s), window(std::make_unique<FrmSarovik>(settings, &dialogs)) {}
+  // The About window has no parent; it goes with the window that opened it.
   ~TestWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != window.get() && w->isWindow() && w->parent() == nullptr) w->close();
+    if (FrmAbout* about = window->About()) delete about;
   }
 
   FrmSarovik& w() { return *window; }
