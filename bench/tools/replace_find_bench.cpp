@@ -69,11 +69,13 @@ void BM_FindGlyphsNoCopy(benchmark::State& state) {
 BENCHMARK(BM_ReplaceAll)
     ->Name("ReplaceAll ab->xyz")
     ->Arg(10)
+    ->Arg(50)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sed)
     ->Name("sed s/ab/xyz/g")
     ->Arg(10)
+    ->Arg(50)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
