@@ -298,23 +298,20 @@ inline constexpr ConsonantForms kConsonantForms[] = {
     {U'ट', U'ठ', "\xCE", "", "", ""},  // Î
     {U'ड', U'ड', "\xCF", "", "", ""},  // Ï
     {U'ड', U'ढ', "\xD4", "", "", ""},  // Ô
-    // त्त and न्न: the engine writes their full forms and a halant before another consonant,
-    // where the font has the half forms Ÿ and ™.
-    {U'त', U'त',
-     "\x9F"
-     "k",
-     "\x9F", "", ""},
-    {U'द', U'द', "\xCC", "", "", ""},  // Ì
+    // त्त and न्न: the engine writes their full forms and a halant before another consonant
+    // (the font also has the half forms Ÿ and ™).
+    {U'त', U'त', "\x9Fk", "", "", ""},  // Ÿk
+    {U'द', U'द', "\xCC", "", "", ""},   // Ì
     {U'द', U'ध', ")", "", "", ""},
     {U'द', U'म', "\xF9", "", "", ""},  // ù
     {U'द', U'य', "|", "", "", ""},
     {U'द', U'व', "}", "", "", ""},
     // द्भ: the font's ˜, which the engine makes of भ्द instead.
     {U'द', U'भ', "\x98", "", "", ""},
-    {U'न', U'न', "\xE9", "\x99", "", ""},  // é ™
-    {U'ह', U'न', "\xE0", "", "", ""},      // à
-    {U'ह', U'म', "\xE3", "", "", ""},      // ã
-    {U'ह', U'य', "\xE1", "", "", ""},      // á
+    {U'न', U'न', "\xE9", "", "", ""},  // é
+    {U'ह', U'न', "\xE0", "", "", ""},  // à
+    {U'ह', U'म', "\xE3", "", "", ""},  // ã
+    {U'ह', U'य', "\xE1", "", "", ""},  // á
 };
 
 // Writing: a consonant drawn together with its vowel sign, when nothing else joins them.

@@ -1,0 +1,256 @@
+#include "unicode/kruti_to_unicode.h"
+
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "unicode/glyph_display.h"
+
+namespace sarovik::testing {
+namespace {
+
+struct ReadCase {
+  std::string_view glyphs;
+  std::string_view unicode;
+};
+
+void ExpectReadings(std::initializer_list<ReadCase> cases) {
+  for (const ReadCase& c : cases)
+    EXPECT_EQ(KrutiToUnicode(c.glyphs), c.unicode) << "glyphs " << Shown(c.glyphs);
+}
+
+TEST(KrutiToUnicodeTest, SignIGoesAfterTheWholeClusterItStandsBefore) {
+  ExpectReadings({
+      {"fd", "कि"},
+      {"f[k", "खि"},
+      {"fLr", "स्ति"},
+      {"fUR;", "न्त्यि"},
+      {"f=", "त्रि"},
+      {"f\xD8", "क्रि"},
+      {"fxz", "ग्रि"},
+      {"fn~x", "द्गि"},
+      {"fd+", "क़ि"},
+      {"fda", "किं"},
+      {"fLFkj", "स्थिर"},
+      {"fgUnh", "हिन्दी"},
+      {"fd fd", "कि कि"},
+      {"fV\xAA", "ट्रि"},
+  });
+}
+
+TEST(KrutiToUnicodeTest, RephGoesBeforeTheWholeClusterItFollows) {
+  ExpectReadings({
+      {"dZ", "र्क"},
+      {"dkZ", "र्का"},
+      {"dhZ", "र्की"},
+      {"d\xA8Z", "र्को"},
+      {"dZq", "र्कु"},
+      {"dkZa", "र्कां"},
+      {"lkeF;Z", "सामर्थ्य"},
+      {"LrZ", "र्स्त"},
+      {"{kZ", "र्क्ष"},
+      {"=Z", "र्त्र"},
+      {"/keZ", "धर्म"},
+      {"vkn'kZ", "आदर्श"},
+      {"iwoZ", "पूर्व"},
+      {"oYMZ", "वर्ल्ड"},
+      // The engine leaves the reph inside a conjunct whose last consonant has the stroke;
+      // it still belongs to the whole cluster.
+      {"n~/Zk", "र्द्ध"},
+      {"D\"Zk", "र्क्ष"},
+      {"dZ+", "र्क़"},
+  });
+}
+
+TEST(KrutiToUnicodeTest, CompositeGlyphsSplitIntoTheirParts) {
+  ExpectReadings({
+      {"\xC6"
+       "d",
+       "र्कि"},
+      {"\xC6[k", "र्खि"},
+      {"\xC6LFk", "र्स्थि"},
+      {"\xC9"
+       "d",
+       "र्किं"},
+      {"\xC7"
+       "d",
+       "किं"},
+      {"d\xC8", "कीं"},
+      {"d\xCA", "र्की"},
+      {"d\xB1", "र्कं"},
+      {"b\xB1", "ईं"},
+  });
+}
+
+TEST(KrutiToUnicodeTest, HalfFormsJoinTheNextConsonantOrTakeTheStroke) {
+  ExpectReadings({
+      {"Dk", "क"},
+      {"[k", "ख"},
+      {"[kk", "खा"},
+      {"[ks", "खे"},
+      {"Dd", "क्क"},
+      {"\x9Fk", "त्त"},
+      {"{k", "क्ष"},
+      {"?kz", "घ्र"},
+      {"Lr", "स्त"},
+      {"LrZ", "र्स्त"},
+      {"\xB8;", "य्य"},
+      {"n~x", "द्ग"},
+      // A half form with no consonant after it shows as a half form: halant and ZWJ.
+      {"L", "स्\u200D"},
+      {"L ", "स्\u200D "},
+      {"\x99", "न्न्\u200D"},
+      // With the visible halant it is the consonant and a halant.
+      {"L~", "स्"},
+      {"d~", "क्"},
+      {"okd~ p", "वाक् च"},
+  });
+}
+
+TEST(KrutiToUnicodeTest, NuktaBelongsToTheConsonantBeforeIt) {
+  ExpectReadings({
+      {"d+", "क़"},
+      {"[+k", "ख़"},
+      {"[k+", "ख़"},
+      {"M+", "ड़"},
+      {"u+", "\u0929"},
+      {"j+", "\u0931"},
+      {"G+", "\u0934"},
+      {"T+;", "ज़्य"},
+      {"t+~;", "ज़्य"},
+      {"fQ+Ye", "फ़िल्म"},
+      {"dk+", "क़ा"},
+  });
+}
+
+TEST(KrutiToUnicodeTest, VowelsAndSignsCombineWithTheGlyphsAfterThem) {
+  ExpectReadings({
+      {"v", "अ"},     {"vk", "आ"},   {"vks", "ओ"},    {"v\xA8", "ओ"}, {"vkS", "औ"},
+      {"v\xA9", "औ"}, {"vkW", "ऑ"},  {"v\x82", "ऑ"},  {"vW", "ॲ"},    {"b", "इ"},
+      {"bZ", "ई"},    {"\xC3", "ई"}, {"m", "उ"},      {"\xC5", "ऊ"},  {"_", "ऋ"},
+      {",", "ए"},     {",s", "ऐ"},   {",W", "ऍ"},     {"va", "अं"},    {"vk\xA1", "आँ"},
+      {"dks", "को"},  {"dkS", "कौ"}, {"d\xA8", "को"}, {"dkW", "कॉ"},  {"d\x82", "कॉ"},
+      {"dW", "कॅ"},    {"d`", "कृ"},   {"dw", "कू"},
+  });
+}
+
+TEST(KrutiToUnicodeTest, ConjunctGlyphs) {
+  ExpectReadings({
+      {"\xF4", "क्क"},
+      {"\xE4", "क्त"},
+      {"\xD8", "क्र"},
+      {"\xC1", "प्र"},
+      {"\xE7", "प्र"},
+      {"\xDD", "फ्र"},
+      {"\xA3", "ख्र"},
+      {"\xE0", "ह्न"},
+      {"\xE1", "ह्य"},
+      {"\xE3", "ह्म"},
+      {"\xE2", "हृ"},
+      {"\xCD", "ट्ट"},
+      {"\xCE", "ट्ठ"},
+      {"\xCF", "ड्ड"},
+      {"\xD4", "ड्ढ"},
+      {"\xEA", "ट्ट"},
+      {"\xEB", "ट्ठ"},
+      {"\xEC", "ड्ड"},
+      {"\xEF", "ड्ढ"},
+      {"\xCC", "द्द"},
+      {"\xED", "द्द"},
+      {"\xE6", "द्र"},
+      {"|", "द्य"},
+      {")", "द्ध"},
+      {"}", "द्व"},
+      {"\xF9", "द्म"},
+      {"\xE9", "न्न"},
+      {"K", "ज्ञ"},
+      {"J", "श्र"},
+      {"=", "त्र"},
+      {"xz", "ग्र"},
+      {"V\xAA", "ट्र"},
+      {"N\xEE", "छ्य"},
+      {"d\xD3", "क्य"},
+      {"#", "रु"},
+      {":", "रू"},
+      {"\x96", "दृ"},
+      {"\x97", "कृ"},
+      {"\xD1", "कृ"},
+      {"\xAB;", "त्र्य"},
+      {"\xC4", "घ"},
+      {"\xD2", "भ"},
+      // The engine makes ˜ of half भ and द; the font draws द्भ.
+      {"\x98", "द्भ"},
+  });
+}
+
+TEST(KrutiToUnicodeTest, DigitsAndPunctuation) {
+  ExpectReadings({
+      {"\xE5\x83\x84\x85\x86\x87\x88\x89\x8A\x8B", "०१२३४५६७८९"},
+      {"0123456789", "0123456789"},
+      {"A", "।"},
+      {"AA", "॥"},
+      {"AAA", "॥।"},
+      {"AA\x83"
+       "AA",
+       "॥१॥"},
+      {"\xB7", "ऽ"},
+      {"\x8C", "॰"},
+      {"-]&\\(@$!", ".,-?;/+!"},
+      {"\xBC\xBD\xBE\xBF\xC0", "()={}"},
+      {"^*\xDE\xDF", "‘’“”"},
+      {"\xBB", "÷"},
+  });
+}
+
+TEST(KrutiToUnicodeTest, PercentIsTheVisargaAfterALetterAndTheColonElsewhere) {
+  ExpectReadings({
+      {"d%", "कः"},
+      {"jke% ", "रामः "},
+      {"v%", "अः"},
+      {"10%30", "10:30"},
+      {"% ", ": "},
+      {"A%", "।:"},
+  });
+}
+
+TEST(KrutiToUnicodeTest, CodesWithoutADevanagariMeaningPassAsTheirWindows1252Characters) {
+  ExpectReadings({
+      {"\xA7", "§"},
+      {"\x80", "€"},
+      {"\x81", "\u0081"},
+      {"\xAE\xB0", "®°"},
+      {"d\r\nd", "क\r\nक"},
+      {"\tfd\t", "\tकि\t"},
+      {"\r\n\r\n", "\r\n\r\n"},
+      {std::string_view("d\0d", 3), std::string_view("क\0क", 7)},
+  });
+}
+
+TEST(KrutiToUnicodeTest, WordProcessorQuotesAreTheHalfFormsTheyReplaced) {
+  ExpectReadings({
+      {"\x91k", "श"},
+      {"\x92k", "श"},
+      {"\x93k", "ष"},
+      {"\x94k", "ष"},
+  });
+}
+
+TEST(KrutiToUnicodeTest, GlyphsThatBelongToNoClusterStandWhereTheyAre) {
+  ExpectReadings({
+      {"f", "ि"},
+      {"Z", "र्"},
+      {" k", " ा"},
+      {"~", "्"},
+      {"z", "्र"},
+      {"+", "़"},
+      {"fD ", "िक्\u200D "},
+      {"f\r\nd", "ि\r\nक"},
+      {"Zd", "र्क"},
+      {"\xC6", "िर्"},
+      {"a", "ं"},
+      {"%", ":"},
+  });
+}
+
+}  // namespace
+}  // namespace sarovik::testing
