@@ -27,6 +27,7 @@
 #include "shell/window/form_unload.h"
 #include "shell/window/menu_table.h"
 #include "shell/window/toolbar_table.h"
+#include "stats/count_commands.h"
 #include "tools/clipboard_commands.h"
 #include "tools/font_commands.h"
 #include "tools/memory_commands.h"
@@ -126,6 +127,7 @@ FrmSarovik::FrmSarovik(const Settings& settings, Dialogs* dialogs, QWidget* pare
   txtMain_->SetKeyEvents(keys_.get());
   open_service_ = std::make_unique<QtOpenService>();
   news_ = std::make_unique<QtNewsWindows>(*this, settings_);
+  find_replace_ = std::make_unique<FindReplaceWindows>(state_, *txtMain_, *dialogs_, this);
 
   BuildMenus();
   BuildToolbar();
@@ -316,17 +318,27 @@ void FrmSarovik::mnuPrintPreview_Click() {
   qt::ShowPrintPreview(this, *txtMain_, Printer(), *this);
 }
 
-void FrmSarovik::mnuCut_Click() {}
-void FrmSarovik::mnuCopy_Click() {}
-void FrmSarovik::mnuPaste_Click() {}
+void FrmSarovik::mnuCut_Click() {
+  sarovik::mnuCut_Click(state_, *txtMain_, clipboard_);
+}
+void FrmSarovik::mnuCopy_Click() {
+  sarovik::mnuCopy_Click(*txtMain_, clipboard_);
+}
+void FrmSarovik::mnuPaste_Click() {
+  sarovik::mnuPaste_Click(state_, *txtMain_, clipboard_, *dialogs_);
+}
 void FrmSarovik::mnuSelectAll_Click() {
   sarovik::mnuSelectAll_Click(*txtMain_);
 }
 void FrmSarovik::mnuClearAll_Click() {
   sarovik::mnuClearAll_Click(state_, *txtMain_);
 }
-void FrmSarovik::mnuFind_Click() {}
-void FrmSarovik::mnuReplace_Click() {}
+void FrmSarovik::mnuFind_Click() {
+  find_replace_->mnuFind_Click();
+}
+void FrmSarovik::mnuReplace_Click() {
+  find_replace_->mnuReplace_Click();
+}
 
 void FrmSarovik::mnuInscript_Click() {
   sarovik::mnuInscript_Click(state_);
@@ -384,9 +396,15 @@ void FrmSarovik::mnuKeyboardUsed_Click() {
   sarovik::mnuKeyboardUsed_Click(state_, *dialogs_);
 }
 
-void FrmSarovik::mnuWords_Click() {}
-void FrmSarovik::mnuCharacters_Click() {}
-void FrmSarovik::mnuSentences_Click() {}
+void FrmSarovik::mnuWords_Click() {
+  sarovik::mnuWords_Click(*txtMain_, *dialogs_);
+}
+void FrmSarovik::mnuCharacters_Click() {
+  sarovik::mnuCharacters_Click(*txtMain_, *dialogs_);
+}
+void FrmSarovik::mnuSentences_Click() {
+  sarovik::mnuSentences_Click(*txtMain_, *dialogs_);
+}
 
 void FrmSarovik::mnuSendMail_Click() {
   sarovik::mnuSendMail_Click(*txtMain_, *dialogs_, *this, *poSendMail_, settings_);

@@ -5,14 +5,16 @@
 #include <memory>
 
 #include "engine/key_pipeline.h"
+#include "qt/documents/qt_document_files.h"
 #include "qt/frm_about.h"
 #include "qt/frm_spl.h"
 #include "qt/qt_text_box.h"
+#include "qt/tools/find_replace_windows.h"
+#include "qt/tools/qt_clipboard.h"
 #include "shell/app_state.h"
 #include "shell/desktop.h"
 #include "shell/dialogs.h"
 #include "shell/documents/document_commands.h"
-#include "shell/documents/std_document_files.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 
@@ -43,6 +45,7 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   QToolBar* Toolbar1() const { return Toolbar1_; }
   FrmAbout* About() const { return about_.data(); }
   FrmSpl* Picker() const { return spl_.data(); }
+  const FindReplaceWindows& FindAndReplace() const { return *find_replace_; }
   const Settings& CurrentSettings() const { return settings_; }
 
   // Runs the operation of that name, as a menu item or a toolbar key does; false for a name
@@ -147,7 +150,8 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   AppState state_;
   std::unique_ptr<QtDialogs> own_dialogs_;
   Dialogs* dialogs_;
-  StdDocumentFiles files_;
+  QtDocumentFiles files_;
+  QtClipboard clipboard_;
   QtTextBox* txtMain_ = nullptr;
   QToolBar* Toolbar1_ = nullptr;
   SplOpener picker_{*this};
@@ -156,6 +160,7 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   std::unique_ptr<MailComponent> poSendMail_;
   std::unique_ptr<QtOpenService> open_service_;
   std::unique_ptr<QtNewsWindows> news_;
+  std::unique_ptr<FindReplaceWindows> find_replace_;
   QPointer<FrmAbout> about_;
   QPointer<FrmSpl> spl_;
   bool ending_ = false;

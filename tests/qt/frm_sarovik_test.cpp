@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -158,23 +159,54 @@ std::map<std::string, Check> Effects() {
   e["ToggleItalic"] = toggle(&TextBox::FontItalic);
   e["ToggleUnderline"] = toggle(&TextBox::FontUnderline);
   e["ConvertToPDF"] = info("Please save your file before conversion", "Sarovik1.0");
+  auto clipboard = [](const char* before, const char* text_after, const char* clip_after) {
+    return [=](TestWindow& t, const auto& run) {
+      QApplication::clipboard()->setText(QString::fromLatin1(before));
+      t.box().SetText("abc");
+      t.box().SetSelStart(1);
+      t.box().SetSelLength(1);
+      run();
+      EXPECT_EQ(t.box().Text(), text_after);
+      EXPECT_EQ(QApplication::clipboard()->text(), QString::fromLatin1(clip_after));
+    };
+  };
+  e["mnuCopy_Click"] = clipboard("xy", "abc", "b");
+  e["mnuCut_Click"] = clipboard("xy", "ac", "b");
+  e["mnuPaste_Click"] = clipboard("xy", "axyc", "xy");
+  e["mnuFind_Click"] = [](TestWindow& t, const auto& run) {
+    run();
+    ASSERT_NE(t.w().FindAndReplace().Find(), nullptr);
+    EXPECT_TRUE(t.w().FindAndReplace().Find()->isVisible());
+  };
+  e["mnuReplace_Click"] = [](TestWindow& t, const auto& run) {
+    run();
+    ASSERT_NE(t.w().FindAndReplace().Replace(), nullptr);
+    EXPECT_TRUE(t.w().FindAndReplace().Replace()->isVisible());
+  };
+  auto count = [](const char* prompt, const char* title) {
+    return [prompt, title](TestWindow& t, const auto& run) {
+      t.box().SetText("ab cd");
+      run();
+      ASSERT_EQ(t.dialogs.shown.size(), 1u);
+      EXPECT_EQ(t.dialogs.shown[0].prompt.rfind(prompt, 0), 0u) << t.dialogs.shown[0].prompt;
+      EXPECT_EQ(t.dialogs.shown[0].title, title);
+      EXPECT_EQ(t.box().Text(), "ab cd");
+    };
+  };
+  e["mnuWords_Click"] = count("Number of words in the file are: ", "Sarovik: Word Count");
+  e["mnuCharacters_Click"] =
+      count("Number of characters in the file are: ", "Sarovik: Character Count");
+  e["mnuSentences_Click"] =
+      count("Number of sentences in the file are: ", "Sarovik: Sentence Count");
   return e;
 }
 
-// Operations whose effect lies outside this window or is checked elsewhere, and those whose
-// command is still to come (they run and do nothing).
+// Operations whose effect lies outside this window, checked by the tests of their own windows.
 const std::set<std::string> kNotCheckedHere = {
     "mnuPrintPreview_Click",  // a modal preview window: tests/qt/print
     "mnuSurfNews_Click",      // the news window: tests/qt/web
     "mnuTips_Click",          // the desktop's browser: tests/qt/web
-    "mnuLayouts_Click",      "mnuVisitSite_Click", "mnuCut_Click",     "mnuCopy_Click",
-    "mnuPaste_Click",        "mnuFind_Click",      "mnuReplace_Click", "mnuWords_Click",
-    "mnuCharacters_Click",   "mnuSentences_Click",
-};
-
-const std::set<std::string> kWaiting = {
-    "mnuCut_Click",     "mnuCopy_Click",  "mnuPaste_Click",      "mnuFind_Click",
-    "mnuReplace_Click", "mnuWords_Click", "mnuCharacters_Click", "mnuSentences_Click",
+    "mnuLayouts_Click",      "mnuVisitSite_Click",
 };
 
 QAction* FindAction(QWidget* in, const char* name) {
@@ -193,16 +225,6 @@ TEST(MainWindowRouting, EveryOperationIsCheckedOrListed) {
   EXPECT_FALSE(FrmSarovik::HasHandler("mnuNothing_Click"));
   TestWindow t;
   EXPECT_FALSE(t.w().RunHandler("mnuNothing_Click"));
-}
-
-TEST(MainWindowRouting, CommandsStillToComeRunAndDoNothing) {
-  for (const std::string& handler : kWaiting) {
-    TestWindow t;
-    t.box().SetText("abc");
-    EXPECT_TRUE(t.w().RunHandler(handler.c_str())) << handler;
-    EXPECT_EQ(t.box().Text(), "abc") << handler;
-    EXPECT_TRUE(t.dialogs.shown.empty()) << handler;
-  }
 }
 
 TEST(MainWindowRouting, EveryMenuItemRunsItsOperation) {
