@@ -28,6 +28,10 @@ class TextBox {
   virtual std::string SelText() const = 0;
   // Replaces the selection (or inserts at the caret); the caret ends after s, nothing selected.
   virtual void SetSelText(std::string_view s) = 0;
+  // Index of the first occurrence of pattern at from or later, comparing codes exactly; npos
+  // when there is none or from lies past the end. An empty pattern is found at from. Boxes
+  // that can search where the text lies override this to spare a copy of the whole text.
+  virtual std::size_t Find(std::string_view pattern, std::size_t from) const;
 
   virtual std::string FontName() const = 0;
   virtual void SetFontName(const std::string& name) = 0;

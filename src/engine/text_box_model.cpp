@@ -46,6 +46,26 @@ void TextBoxModel::SetSelText(std::string_view s) {
   sel_length_ = 0;
 }
 
+std::size_t TextBoxModel::Find(std::string_view pattern, std::size_t from) const {
+  constexpr std::size_t npos = std::string_view::npos;
+  const std::size_t n = Length();
+  if (from > n) return npos;
+  if (pattern.empty()) return from;
+  // Matches lie before the gap, across it, or after it, in that order of position; only the few
+  // characters around the gap are copied to find the ones across it.
+  if (from < gap_begin_) {
+    const std::string_view before(buf_.data(), gap_begin_);
+    if (const std::size_t hit = before.find(pattern, from); hit != npos) return hit;
+    const std::size_t m = pattern.size();
+    const std::size_t s0 = std::max(from, gap_begin_ >= m ? gap_begin_ - (m - 1) : 0);
+    const std::string across = Slice(s0, std::min(n - s0, gap_begin_ - s0 + m - 1));
+    if (const std::size_t hit = across.find(pattern); hit != npos) return s0 + hit;
+  }
+  const std::string_view after(buf_.data() + gap_end_, buf_.size() - gap_end_);
+  const std::size_t hit = after.find(pattern, std::max(from, gap_begin_) - gap_begin_);
+  return hit == npos ? npos : gap_begin_ + hit;
+}
+
 std::string TextBoxModel::Slice(std::size_t from, std::size_t n) const {
   std::string out;
   out.reserve(n);

@@ -27,6 +27,7 @@ class TextBoxModel : public TextBox {
   void SetSelLength(std::size_t n) override;
   std::string SelText() const override;
   void SetSelText(std::string_view s) override;
+  std::size_t Find(std::string_view pattern, std::size_t from) const override;
 
   std::string FontName() const override { return font_name_; }
   void SetFontName(const std::string& name) override { font_name_ = name; }

@@ -1,7 +1,5 @@
 #include "tools/find_window_logic.h"
 
-#include "tools/glyph_search.h"
-
 namespace sarovik {
 
 FindWindowLogic::FindWindowLogic(TextBox& txtMain, Dialogs& dialogs)
@@ -21,11 +19,10 @@ void FindWindowLogic::cmdfind_Click() {
 }
 
 void FindWindowLogic::find_word(std::size_t startwhere) {
-  const std::string text = txtMain_.Text();
   std::size_t found = 0;
-  if (!text.empty() && startwhere >= 1) {
-    const std::size_t index = FindGlyphs(text, txtfind, startwhere - 1);
-    if (index != kNoMatch) found = index + 1;
+  if (txtMain_.Length() != 0 && startwhere >= 1) {
+    const std::size_t index = txtMain_.Find(txtfind, startwhere - 1);
+    if (index != std::string_view::npos) found = index + 1;
   }
   if (found == 0) {
     dialogs_.MessageBox("No further matches found.", MsgButtons::OK, MsgIcon::None,

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/key_pipeline.h"
 #include "engine/text_box.h"
@@ -285,12 +286,38 @@ TYPED_TEST_P(TextBoxContract, FontChangesLeaveTheTextAlone) {
   EXPECT_EQ(b.SelStart(), 2u);
 }
 
+TYPED_TEST_P(TextBoxContract, FindLooksBeforeAcrossAndAfterTheLastEdit) {
+  auto& b = *this->box;
+  b.SetText("abcdef");
+  b.SetSelStart(3);
+  b.SetSelText("X\r\n");
+  ASSERT_EQ(b.Text(), "abcX\r\ndef");
+  constexpr std::size_t npos = std::string_view::npos;
+  const struct {
+    const char* pattern;
+    std::size_t from;
+    std::size_t found;
+  } cases[] = {
+      {"ab", 0, 0},    {"ab", 1, npos},   {"cX", 0, 2},
+      {"X\r", 0, 3},   {"\nd", 0, 5},     {"abcX\r\ndef", 0, 0},
+      {"ef", 5, 7},    {"ef", 8, npos},   {"f", 8, 8},
+      {"", 4, 4},      {"", 9, 9},        {"", 10, npos},
+      {"Xd", 0, npos}, {"defg", 0, npos}, {"c", 3, npos},
+      {"\r\n", 2, 4},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(b.Find(c.pattern, c.from), c.found) << '"' << c.pattern << "\" from " << c.from;
+  EXPECT_EQ(b.SelStart(), 6u);
+  EXPECT_EQ(b.Text(), "abcX\r\ndef");
+}
+
 REGISTER_TYPED_TEST_SUITE_P(
-    TextBoxContract, StartsEmpty, AssigningTextPutsCaretAtStartWithNothingSelected,
-    SelStartClampsToTheEndAndClearsTheSelection, SelLengthSelectsFromSelStartAndStopsAtTheEnd,
-    SelTextInsertsAtTheCaret, SelTextReplacesTheSelection,
-    WindowBeforeTheCaretIsReadAndReplacedInPlace, EveryCodeRoundTripsThroughTextAndSelText,
-    CarriageReturnAndLineFeedAreOrdinaryCharacters, TypedCodesInsertReplaceAndDelete,
-    FontPointerAndPlacementReadBackWhatWasAssigned, FontChangesLeaveTheTextAlone);
+    TextBoxContract, FindLooksBeforeAcrossAndAfterTheLastEdit, StartsEmpty,
+    AssigningTextPutsCaretAtStartWithNothingSelected, SelStartClampsToTheEndAndClearsTheSelection,
+    SelLengthSelectsFromSelStartAndStopsAtTheEnd, SelTextInsertsAtTheCaret,
+    SelTextReplacesTheSelection, WindowBeforeTheCaretIsReadAndReplacedInPlace,
+    EveryCodeRoundTripsThroughTextAndSelText, CarriageReturnAndLineFeedAreOrdinaryCharacters,
+    TypedCodesInsertReplaceAndDelete, FontPointerAndPlacementReadBackWhatWasAssigned,
+    FontChangesLeaveTheTextAlone);
 
 }  // namespace sarovik::testing
