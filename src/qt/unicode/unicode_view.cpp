@@ -1,0 +1,130 @@
+#include "qt/unicode/unicode_view.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFormat>
+#include <utility>
+
+#include "unicode/kruti_to_unicode.h"
+
+namespace sarovik {
+
+UnicodeView::UnicodeView(QPlainTextEdit* source, DocumentGlyphs glyphs, QWidget* parent)
+    : QPlainTextEdit(parent), source_(source), glyphs_(std::move(glyphs)) {
+  setReadOnly(true);
+  setUndoRedoEnabled(false);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setFocusPolicy(Qt::ClickFocus);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  QFont f = font();
+  f.setFamilies({QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Lohit Devanagari")});
+  f.setPointSizeF(15.75);
+  setFont(f);
+  Follow(true);
+}
+
+void UnicodeView::setVisible(bool visible) {
+  QPlainTextEdit::setVisible(visible);
+  if (visible != following_) Follow(visible);
+}
+
+void UnicodeView::Follow(bool on) {
+  following_ = on;
+  if (!on) {
+    disconnect(changes_);
+    disconnect(caret_);
+    setPlainText(QString());
+    return;
+  }
+  if (!source_) return;
+  changes_ = connect(source_->document(), &QTextDocument::contentsChange, this,
+                     &UnicodeView::OnContentsChange);
+  caret_ =
+      connect(source_, &QPlainTextEdit::cursorPositionChanged, this, &UnicodeView::FollowCaret);
+  Resync();
+}
+
+void UnicodeView::Resync() {
+  if (!source_) return;
+  const QTextDocument* doc = source_->document();
+  setPlainText(Convert(doc->firstBlock(), doc->lastBlock()));
+  FollowCaret();
+}
+
+QString UnicodeView::Convert(QTextBlock first, const QTextBlock& last) const {
+  std::string glyphs;
+  for (QTextBlock b = first; b.isValid(); b = b.next()) {
+    glyphs += glyphs_(b.text());
+    if (b == last) break;
+    glyphs += '\n';
+  }
+  // The carriage return of a line break stays in the document's line; in the view the line
+  // itself is the break, and a carriage return inserted into it would split the line in two.
+  QString text = QString::fromStdString(KrutiToUnicode(glyphs));
+  text.remove(u'\r');
+  return text;
+}
+
+void UnicodeView::OnContentsChange(int position, int, int added) {
+  // The change lies within [position, position + added] of the document as it is now. The
+  // lines of the view before it and after it still match; the view's lines in between are
+  // those that the change replaced, whose number follows from how many lines it added.
+  const QTextDocument* doc = source_->document();
+  QTextBlock first = doc->findBlock(position);
+  QTextBlock last = doc->findBlock(position + added);
+  if (!first.isValid()) first = doc->lastBlock();
+  if (!last.isValid()) last = doc->lastBlock();
+  const int from = first.blockNumber();
+  const int grown = doc->blockCount() - document()->blockCount();
+  const int old_last = last.blockNumber() - grown;
+  if (old_last < from || old_last >= document()->blockCount()) {
+    Resync();
+    return;
+  }
+  ReplaceLines(from, old_last, Convert(first, last));
+  FollowCaret();
+}
+
+void UnicodeView::ReplaceLines(int from, int last, const QString& text) {
+  const QTextBlock begin = document()->findBlockByNumber(from);
+  const QTextBlock end = document()->findBlockByNumber(last);
+  QTextCursor c(document());
+  c.setPosition(begin.position());
+  c.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
+  if (text.isEmpty())
+    c.removeSelectedText();
+  else
+    c.insertText(text);
+}
+
+void UnicodeView::FollowCaret() {
+  if (!source_) return;
+  const QTextCursor caret = source_->textCursor();
+  const QTextBlock line = caret.block();
+  const QTextBlock shown = document()->findBlockByNumber(line.blockNumber());
+  if (!shown.isValid()) return;
+  // The caret's column scaled to the length of the line in the view: near enough to bring the
+  // right part of a long line into view, without converting part of the line once more.
+  const qsizetype glyphs = line.length() - 1;
+  const qsizetype letters = shown.length() - 1;
+  const qsizetype column = glyphs == 0 ? 0 : caret.positionInBlock() * letters / glyphs;
+  QTextCursor c(shown);
+  c.setPosition(shown.position() + static_cast<int>(column));
+  setTextCursor(c);
+  ensureCursorVisible();
+
+  QTextEdit::ExtraSelection current;
+  QColor tint = palette().highlight().color();
+  tint.setAlpha(40);
+  current.format.setBackground(tint);
+  current.format.setProperty(QTextFormat::FullWidthSelection, true);
+  current.cursor = c;
+  setExtraSelections({current});
+}
+
+}  // namespace sarovik

@@ -1,0 +1,257 @@
+#include "qt/unicode/unicode_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QWidget>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/engine_fields.h"
+#include "qt/document_text.h"
+#include "qt/qt_text_box.h"
+#include "unicode/kruti_to_unicode.h"
+
+namespace sarovik {
+namespace {
+
+std::vector<std::string> SplitLines(std::string text) {
+  std::erase(text, '\r');
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+// A text box with the keyboard engine behind it, in Inscript mode, and the view that follows it.
+class UnicodeViewTest : public ::testing::Test {
+ protected:
+  UnicodeViewTest()
+      : box_(&host_),
+        keys_(fields_, box_, nullptr),
+        view_(
+            &box_, [](QStringView t) { return DocumentTextToGlyphs(t); }, &host_) {
+    box_.SetKeyEvents(&keys_);
+    auto* layout = new QHBoxLayout(&host_);
+    layout->addWidget(&box_);
+    layout->addWidget(&view_);
+    host_.resize(900, 400);
+  }
+
+  std::vector<std::string> ViewLines() const {
+    std::vector<std::string> lines;
+    for (QTextBlock b = view_.document()->firstBlock(); b.isValid(); b = b.next())
+      lines.push_back(b.text().toStdString());
+    return lines;
+  }
+
+  // What the view must show: the whole text converted at once, cut into lines.
+  std::vector<std::string> WholeConversion() const {
+    return SplitLines(KrutiToUnicode(box_.Text()));
+  }
+
+  void Type(const char* keys) { QTest::keyClicks(&box_, QString::fromLatin1(keys)); }
+
+  QWidget host_;
+  EngineFields fields_;
+  QtTextBox box_;
+  EngineKeys keys_;
+  UnicodeView view_;
+};
+
+// Words with conjuncts, the reph and the sign ि, typed key by key as an Inscript typist does.
+TEST_F(UnicodeViewTest, TypedInscriptWordsShowAsTheirUnicode) {
+  struct Word {
+    const char* keys;
+    const char* unicode;
+  };
+  constexpr Word kWords[] = {
+      {"kf", "कि"},       {"&f", "क्षि"},     {"jdc", "र्म"},     {"Ojdc", "धर्म"}, {"hdjf/", "प्रिय"},
+      {"mdldjr", "स्त्री"}, {"kejd/", "कार्य"}, {"Mf&e", "शिक्षा"}, {"hjf", "परि"},  {"kqx", "कौं"},
+  };
+  for (const Word& w : kWords) {
+    box_.SetText({});
+    for (const char* k = w.keys; *k; ++k) {
+      QTest::keyClick(&box_, *k);
+      ASSERT_EQ(ViewLines(), WholeConversion()) << w.keys << " after " << *k;
+    }
+    EXPECT_EQ(ViewLines(), std::vector<std::string>{w.unicode}) << w.keys;
+  }
+}
+
+TEST_F(UnicodeViewTest, LineBreaksSplitAndJoinTheViewsLines) {
+  Type("kf");
+  QTest::keyClick(&box_, Qt::Key_Return);
+  Type("Ojdc");
+  QTest::keyClick(&box_, Qt::Key_Return);
+  Type("kejd/");
+  EXPECT_EQ(ViewLines(), (std::vector<std::string>{"कि", "धर्म", "कार्य"}));
+
+  // Enter inside a line, Backspace at the start of a line, Delete at the end of one.
+  box_.SetSelStart(6);
+  QTest::keyClick(&box_, Qt::Key_Return);
+  ASSERT_EQ(ViewLines(), WholeConversion());
+  EXPECT_EQ(ViewLines().size(), 4u);
+  QTest::keyClick(&box_, Qt::Key_Backspace);
+  EXPECT_EQ(ViewLines(), (std::vector<std::string>{"कि", "धर्म", "कार्य"}));
+  box_.SetSelStart(2);
+  QTest::keyClick(&box_, Qt::Key_Delete);
+  EXPECT_EQ(ViewLines(), WholeConversion());
+  EXPECT_EQ(ViewLines().size(), 2u);
+
+  // Lines emptied and the text emptied through the keys.
+  box_.SetSelStart(box_.Length());
+  while (box_.Length() != 0) {
+    QTest::keyClick(&box_, Qt::Key_Backspace);
+    ASSERT_EQ(ViewLines(), WholeConversion()) << box_.Length();
+  }
+  EXPECT_EQ(ViewLines(), std::vector<std::string>{""});
+}
+
+TEST_F(UnicodeViewTest, PastedBlocksReplaceOnlyTheirLines) {
+  box_.SetText("fd\r\n/keZ\r\ndeZ;\r\nfo|k");
+  // A block of four lines over a selection that runs across three.
+  box_.SetSelStart(1);
+  box_.SetSelLength(9);
+  box_.SetSelText("a\r\nfd\r\n\r\nb");
+  EXPECT_EQ(ViewLines(), WholeConversion());
+  // Several lines replaced by one, and lines added at the very end and start.
+  box_.SetSelStart(0);
+  box_.SetSelLength(8);
+  box_.SetSelText("x");
+  EXPECT_EQ(ViewLines(), WholeConversion());
+  box_.SetSelStart(box_.Length());
+  box_.SetSelText("\r\n\r\nfd");
+  EXPECT_EQ(ViewLines(), WholeConversion());
+  box_.SetSelStart(0);
+  box_.SetSelText("deZ\r\n");
+  EXPECT_EQ(ViewLines(), WholeConversion());
+}
+
+TEST_F(UnicodeViewTest, SettingTheWholeTextConvertsItOnce) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "fd /keZ deZ;\r\n";
+  box_.SetText(text);
+  EXPECT_EQ(ViewLines(), WholeConversion());
+  EXPECT_EQ(ViewLines().size(), 201u);
+  box_.SetText("fd");
+  EXPECT_EQ(ViewLines(), std::vector<std::string>{"कि"});
+  box_.SetText({});
+  EXPECT_EQ(ViewLines(), std::vector<std::string>{""});
+}
+
+// Random keys, edits over random stretches (line breaks, lone carriage returns and line feeds
+// among them), undo and redo: after every step the view equals a conversion of the whole text.
+// The widgets are on screen, as in the window.
+TEST_F(UnicodeViewTest, RandomEditsKeepTheViewEqualToAWholeConversion) {
+  host_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+  std::mt19937 random(20240517);
+  const auto below = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
+  const std::string keys = "kfjdcOhe/mlrM&x#iaqws;SPvbyugtn ";
+  const std::string glyphs = "fdkZ/e;|lr{\xC6\xC9\xC7\xAA\xBA\r\n\r\n ";
+  for (int step = 0; step < 600; ++step) {
+    std::string what;
+    switch (below(8)) {
+      case 0:
+      case 1:
+      case 2:
+        what = std::string("key ") + keys[below(keys.size())];
+        QTest::keyClick(&box_, what.back());
+        break;
+      case 3:
+        what = "enter";
+        QTest::keyClick(&box_, Qt::Key_Return);
+        break;
+      case 4:
+        what = "backspace";
+        QTest::keyClick(&box_, Qt::Key_Backspace);
+        break;
+      case 5: {
+        std::string s;
+        for (std::size_t n = below(12); n > 0; --n) s += glyphs[below(glyphs.size())];
+        box_.SetSelStart(below(box_.Length() + 1));
+        box_.SetSelLength(below(20));
+        what = "replace " + std::to_string(box_.SelStart()) + "+" +
+               std::to_string(box_.SelLength()) + " with " + std::to_string(s.size());
+        box_.SetSelText(s);
+        box_.SetSelStart(below(box_.Length() + 1));
+        break;
+      }
+      case 6:
+        what = "undo";
+        box_.undo();
+        break;
+      default:
+        what = "redo";
+        box_.redo();
+        break;
+    }
+    ASSERT_EQ(ViewLines(), WholeConversion()) << "step " << step << ": " << what;
+  }
+}
+
+TEST_F(UnicodeViewTest, HiddenItLetsGoOfTheDocumentAndCatchesUpWhenShown) {
+  box_.SetText("fd\r\n/keZ");
+  view_.setVisible(false);
+  EXPECT_FALSE(view_.Following());
+  Type("kejd/");
+  QTest::keyClick(&box_, Qt::Key_Return);
+  box_.SetSelStart(0);
+  box_.SetSelText("deZ;\r\n");
+  // Nothing of the edits reached the hidden view.
+  EXPECT_EQ(ViewLines(), std::vector<std::string>{""});
+
+  view_.setVisible(true);
+  EXPECT_TRUE(view_.Following());
+  EXPECT_EQ(ViewLines(), WholeConversion());
+  Type("kf");
+  EXPECT_EQ(ViewLines(), WholeConversion());
+}
+
+TEST_F(UnicodeViewTest, FollowsTheCaretToItsLine) {
+  host_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+
+  std::string text;
+  std::vector<std::size_t> starts;
+  for (int i = 0; i < 300; ++i) {
+    starts.push_back(text.size());
+    text += "fd /keZ " + std::to_string(i) + "\r\n";
+  }
+  box_.SetText(text);
+  for (const int line : {250, 3, 299, 120}) {
+    box_.SetSelStart(starts[line] + 3);
+    EXPECT_EQ(view_.textCursor().blockNumber(), line);
+    EXPECT_TRUE(view_.viewport()->rect().contains(view_.cursorRect().center())) << line;
+  }
+  // A line typed at the end of the text is shown too.
+  box_.SetSelStart(box_.Length());
+  QTest::keyClick(&box_, Qt::Key_Return);
+  Type("Ojdc");
+  EXPECT_EQ(view_.textCursor().blockNumber(), 301);
+  EXPECT_TRUE(view_.viewport()->rect().contains(view_.cursorRect().center()));
+}
+
+TEST_F(UnicodeViewTest, IsReadOnlyInADevanagariFont) {
+  const QString family = QFontInfo(view_.font()).family();
+  EXPECT_TRUE(family == "Noto Sans Devanagari" || family == "Lohit Devanagari")
+      << family.toStdString();
+  box_.SetText("fd");
+  QTest::keyClicks(&view_, QStringLiteral("abc"));
+  QTest::keyClick(&view_, Qt::Key_Backspace);
+  EXPECT_EQ(ViewLines(), std::vector<std::string>{"कि"});
+  EXPECT_EQ(box_.Text(), "fd");
+}
+
+}  // namespace
+}  // namespace sarovik
