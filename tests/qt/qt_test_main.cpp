@@ -6,9 +6,11 @@
 #include <QStandardPaths>
 
 // The window tests run without a display, on one screen of 1024 by 768 pixels at 96 dots per
-// inch, and with a settings file of their own, never the user's.
+// inch, and with a settings file of their own, never the user's. Test programs run in parallel,
+// so each writes its screen description to a file of its own.
 int main(int argc, char** argv) {
-  const QString config = QDir::temp().filePath(QStringLiteral("sarovik-qt-test-screen.json"));
+  const QString config = QDir::temp().filePath(
+      QStringLiteral("sarovik-qt-test-screen-%1.json").arg(QCoreApplication::applicationPid()));
   QFile file(config);
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     file.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1024, "height": 768,
@@ -21,5 +23,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("Sarovik"));
   QApplication::setApplicationName(QStringLiteral("Sarovik"));
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  QFile::remove(config);
+  return result;
 }
