@@ -1,6 +1,6 @@
 // One key typed at the end of the document, through the real text box with the keyboard engine
 // behind it and the repaint that follows, beside one character typed into a bare QPlainTextEdit
-// holding the same text. Run offscreen: QT_QPA_PLATFORM=offscreen qt_typing_bench.
+// holding the same text in the same font. Run offscreen: QT_QPA_PLATFORM=offscreen qt_typing_bench.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,8 @@
 namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
+// A little more text than the window shows: what every larger document has on screen too.
+constexpr std::size_t kScreenful = 4096;
 
 // Lines of Kruti Dev glyphs and spaces, 62 characters and a line break each.
 std::string Document(std::size_t bytes) {
@@ -42,9 +44,20 @@ void Show(QWidget& w) {
   QApplication::processEvents();
 }
 
-void TypeKey(QWidget* w) {
-  QTest::sendKeyEvent(QTest::Press, w, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
-  QTest::sendKeyEvent(QTest::Release, w, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
+// Types one key and lets the widget repaint what the key changed, as the event loop does, then
+// (untimed) takes the character out again, so that every key meets the same text.
+void TypeKeys(benchmark::State& state, QPlainTextEdit& w) {
+  for (auto _ : state) {
+    QTest::sendKeyEvent(QTest::Press, &w, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, &w, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
+    QApplication::processEvents();
+    state.PauseTiming();
+    QTextCursor c = w.textCursor();
+    c.deletePreviousChar();
+    w.setTextCursor(c);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
 }
 
 void RunTextBox(benchmark::State& state, const std::string& text) {
@@ -55,22 +68,22 @@ void RunTextBox(benchmark::State& state, const std::string& text) {
   box.SetText(text);
   box.SetSelStart(box.Length());
   Show(box);
-  for (auto _ : state) {
-    TypeKey(&box);
-    box.viewport()->repaint();
-  }
+  TypeKeys(state, box);
   state.counters["chars"] = static_cast<double>(text.size());
 }
 
 void RunBare(benchmark::State& state, const std::string& text) {
+  // The same font and scroll bar as the text box, so that only the key handling differs.
   QPlainTextEdit bare;
+  QFont font = bare.font();
+  font.setFamily(QStringLiteral("Kruti Dev 010"));
+  font.setPointSizeF(15.75);
+  bare.setFont(font);
+  bare.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   bare.setPlainText(sarovik::GlyphsToDocumentText(text));
   bare.moveCursor(QTextCursor::End);
   Show(bare);
-  for (auto _ : state) {
-    TypeKey(&bare);
-    bare.viewport()->repaint();
-  }
+  TypeKeys(state, bare);
   state.counters["chars"] = static_cast<double>(text.size());
 }
 
@@ -89,11 +102,13 @@ void BM_BareInsertInOneParagraph(benchmark::State& state) {
 
 BENCHMARK(BM_TextBoxKeyAtEnd)
     ->Arg(0)
+    ->Arg(kScreenful)
     ->Arg(kMegabyte)
     ->Arg(10 * kMegabyte)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareInsertAtEnd)
     ->Arg(0)
+    ->Arg(kScreenful)
     ->Arg(kMegabyte)
     ->Arg(10 * kMegabyte)
     ->Unit(benchmark::kMicrosecond);

@@ -50,6 +50,32 @@ QtTextBox::QtTextBox(QWidget* parent) : QPlainTextEdit(parent) {
   ApplyFont(f);
 }
 
+QTextCursor QtTextBox::Cursor() const {
+  return key_cursor_ ? *key_cursor_ : textCursor();
+}
+
+void QtTextBox::Place(const QTextCursor& c) {
+  if (key_cursor_)
+    *key_cursor_ = c;
+  else
+    setTextCursor(c);
+}
+
+void QtTextBox::RunKeyHandler(const std::function<void()>& handler) {
+  const int revision = document()->revision();
+  key_cursor_ = textCursor();
+  handler();
+  const QTextCursor c = *key_cursor_;
+  key_cursor_.reset();
+  // The widget's own cursor has followed the edits; it needs setting only when the handler
+  // moved the caret or the selection elsewhere.
+  const QTextCursor shown = textCursor();
+  if (c.position() != shown.position() || c.anchor() != shown.anchor())
+    setTextCursor(c);
+  else if (document()->revision() != revision)
+    ensureCursorVisible();
+}
+
 std::size_t QtTextBox::Clamp(std::size_t p) const {
   return std::min(p, Length());
 }
@@ -69,7 +95,7 @@ void QtTextBox::SetText(std::string_view text) {
     c.insertText(GlyphsToDocumentText(text));
   c.endEditBlock();
   c.setPosition(0);
-  setTextCursor(c);
+  Place(c);
 }
 
 std::size_t QtTextBox::Length() const {
@@ -77,34 +103,34 @@ std::size_t QtTextBox::Length() const {
 }
 
 std::size_t QtTextBox::SelStart() const {
-  return static_cast<std::size_t>(textCursor().selectionStart());
+  return static_cast<std::size_t>(Cursor().selectionStart());
 }
 
 void QtTextBox::SetSelStart(std::size_t p) {
-  QTextCursor c = textCursor();
+  QTextCursor c = Cursor();
   c.setPosition(static_cast<int>(Clamp(p)));
-  setTextCursor(c);
+  Place(c);
 }
 
 std::size_t QtTextBox::SelLength() const {
-  const QTextCursor c = textCursor();
+  const QTextCursor c = Cursor();
   return static_cast<std::size_t>(c.selectionEnd() - c.selectionStart());
 }
 
 void QtTextBox::SetSelLength(std::size_t n) {
-  QTextCursor c = textCursor();
+  QTextCursor c = Cursor();
   const std::size_t start = static_cast<std::size_t>(c.selectionStart());
   c.setPosition(static_cast<int>(start));
   c.setPosition(static_cast<int>(Clamp(start + std::min(n, Length()))), QTextCursor::KeepAnchor);
-  setTextCursor(c);
+  Place(c);
 }
 
 std::string QtTextBox::SelText() const {
-  return DocumentTextToGlyphs(textCursor().selectedText());
+  return DocumentTextToGlyphs(Cursor().selectedText());
 }
 
 void QtTextBox::SetSelText(std::string_view s) {
-  QTextCursor c = textCursor();
+  QTextCursor c = Cursor();
   const QString text = GlyphsToDocumentText(s);
   // A rewrite that changes nothing leaves the document alone: no undo step, no new layout.
   if (c.selectedText() == text) {
@@ -112,7 +138,7 @@ void QtTextBox::SetSelText(std::string_view s) {
   } else {
     c.insertText(text);
   }
-  setTextCursor(c);
+  Place(c);
 }
 
 std::string QtTextBox::FontName() const {
@@ -244,7 +270,9 @@ void QtTextBox::keyReleaseEvent(QKeyEvent* e) {
     block.joinPreviousEditBlock();
   else
     block.beginEditBlock();
-  keys_->KeyUp(VirtualKeyCode(*e), ShiftState(*e));
+  const int key_code = VirtualKeyCode(*e);
+  const int shift = ShiftState(*e);
+  RunKeyHandler([&] { keys_->KeyUp(key_code, shift); });
   block.endEditBlock();
   join_key_up_ = false;
 }
@@ -255,7 +283,7 @@ void QtTextBox::TypeCode(int char_code, bool printable_only) {
   const int steps = document()->availableUndoSteps();
   QTextCursor block(document());
   block.beginEditBlock();
-  InsertTypedCode(*this, code);
+  RunKeyHandler([&] { InsertTypedCode(*this, code); });
   block.endEditBlock();
   join_key_up_ = document()->availableUndoSteps() > steps;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,6 +103,12 @@ class QtTextBox : public QPlainTextEdit, public TextBox {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
+  // The cursor the operations work on: the widget's own, or during a key handler a private one
+  // that the widget takes over when the handler is done, so that the handler's steps neither
+  // repaint nor scroll one by one.
+  QTextCursor Cursor() const;
+  void Place(const QTextCursor& c);
+  void RunKeyHandler(const std::function<void()>& handler);
   std::size_t Clamp(std::size_t p) const;
   void ApplyFont(const QFont& font);
   void ApplyGeometry();
@@ -118,6 +126,7 @@ class QtTextBox : public QPlainTextEdit, public TextBox {
   bool BetweenCrAndLf(int p) const;
 
   KeyEvents* keys_ = nullptr;
+  std::optional<QTextCursor> key_cursor_;
   // The key-up that follows a key press joins its edits to the undo step of that press.
   bool join_key_up_ = false;
   int pointer_ = kPointerDefault;
