@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "qt/svg_picture.h"
 #include "shell/window/about_window.h"
@@ -75,6 +76,7 @@ FrmAbout::FrmAbout(const Settings& settings, QWidget* parent) : QWidget(parent, 
   close->setGeometry(Pixels(c.left, c.top, c.width, c.height));
   close->setDefault(true);
   connect(close, &QPushButton::clicked, this, &FrmAbout::Command1_Click);
+  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void FrmAbout::Command1_Click() {

@@ -129,6 +129,8 @@ FrmSarovik::FrmSarovik(const Settings& settings, Dialogs* dialogs, QWidget* pare
   news_ = std::make_unique<QtNewsWindows>(*this, settings_);
   find_replace_ = std::make_unique<FindReplaceWindows>(state_, *txtMain_, *dialogs_, this);
 
+  // Not maximized, the window covers the screen's free area too.
+  if (const QScreen* s = screen()) resize(s->availableGeometry().size());
   BuildMenus();
   BuildToolbar();
   Form_Load();
@@ -284,7 +286,11 @@ void FrmSarovik::Toolbar1_ButtonClick(const QString& key) {
 }
 
 void FrmSarovik::SplOpener::Show() {
-  if (!window_.spl_) window_.spl_ = new FrmSpl(*window_.txtMain_, &window_);
+  if (!window_.spl_) {
+    window_.spl_ = new FrmSpl(*window_.txtMain_, &window_);
+    window_.spl_->adjustSize();
+    window_.spl_->move(window_.geometry().center() - window_.spl_->rect().center());
+  }
   window_.spl_->show();
   window_.spl_->raise();
   window_.spl_->activateWindow();

@@ -49,11 +49,9 @@ inline constexpr const char* kAboutProductName = "Sarovik";
 inline constexpr const char* kAboutDescription =
     "Sarovik is a basic word processor to work in languages that use Devanagari script (Hindi, "
     "Sanskrit, Marathi, Konkani, Nepali etc.). It has been specially developed for those who like "
-    "to use official Indian Inscript style keyboard for typing text. The text is kept in the "
-    "encoding of the Kruti Dev 010 font, and can be saved, printed, converted to PDF and mailed.";
-inline constexpr const char* kAboutCredit = "Sarovik 1.0, free software for Devanagari typists";
-inline constexpr const char* kAboutContact =
-    "For news and contact, choose Visit Website in the Help menu.";
+    "to use official Indian Inscript style keyboard for typing text.";
+inline constexpr const char* kAboutCredit = "Sarovik 1.0, for Devanagari typists";
+inline constexpr const char* kAboutContact = "Contact: Help, Visit Website";
 inline constexpr const char* kAboutCloseCaption = "&Close";
 
 // The host name in an address: what stands between "//" (or the start) and the next "/", "?"
