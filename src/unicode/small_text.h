@@ -6,17 +6,25 @@
 
 namespace sarovik {
 
-// A short run of bytes held in place, so that building one syllable allocates nothing.
-// Callers check Fits before they add.
+// A short run of bytes held in place, so that building one syllable allocates nothing. The
+// storage has 16 bytes to spare, for whole-width copies of up to 16 bytes. Callers check Fits
+// before they add.
 template <std::size_t N>
 class SmallText {
  public:
+  static constexpr std::size_t kStorage = N + 16;
+
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   bool Fits(std::size_t more) const { return size_ + more <= N; }
+  const char* data() const { return data_; }
   std::string_view view() const { return {data_, size_}; }
   void clear() { size_ = 0; }
-  void Truncate(std::size_t size) { size_ = size; }
+  // Adds `length` bytes from `source`, which has 16 bytes readable.
+  void AppendWide(const char* source, std::size_t length) {
+    std::memcpy(data_ + size_, source, 16);
+    size_ += length;
+  }
   void Append(std::string_view s) {
     std::memcpy(data_ + size_, s.data(), s.size());
     size_ += s.size();
@@ -35,7 +43,7 @@ class SmallText {
   char& operator[](std::size_t i) { return data_[i]; }
 
  private:
-  char data_[N];
+  char data_[kStorage];
   std::size_t size_ = 0;
 };
 
