@@ -145,15 +145,16 @@ enum class Body : std::uint8_t {
 
 // The run table: for a plain state (the syllable's body, and whether a ि waits to be written
 // after its cluster) and a glyph's run class, what the glyph does, packed into bits.
-constexpr unsigned kStepSlow = 1;          // only the general rules know
-constexpr unsigned kStepWritesBit = 1;     // the glyph's own text is written
-constexpr unsigned kStepOpensBit = 2;      // a syllable starts with the glyph
-constexpr unsigned kStepEndsBit = 3;       // the syllable ends, and nothing starts
-constexpr unsigned kStepConsonantBit = 4;  // the glyph adds a consonant: a nukta goes after it
-constexpr unsigned kStepRemembersBit = 5;  // a following glyph may combine with its letter
-constexpr unsigned kStepSignBit = 6;       // a sign or mark after the cluster
-constexpr unsigned kStepPrefix = 7;        // two bits: which of kRunPrefixes goes first
-constexpr unsigned kStepNext = 9;          // three bits: the plain state after the glyph
+constexpr unsigned kStepSlow = 1;           // only the general rules know
+constexpr unsigned kStepWritesBit = 1;      // the glyph's own text is written
+constexpr unsigned kStepOpensBit = 2;       // a syllable starts with the glyph
+constexpr unsigned kStepEndsBit = 3;        // the syllable ends, and nothing starts
+constexpr unsigned kStepConsonantBit = 4;   // the glyph adds a consonant: a nukta goes after it
+constexpr unsigned kStepRemembersBit = 5;   // a following glyph may combine with its letter
+constexpr unsigned kStepSignBit = 6;        // a sign or mark after the cluster
+constexpr unsigned kStepPrefix = 7;         // two bits: which of kRunPrefixes goes first
+constexpr unsigned kStepNext = 9;           // three bits: the plain state after the glyph
+constexpr unsigned kStepPrefixLength = 12;  // three bits: the length of that prefix
 
 // Plain states: a body in the low two bits, a waiting ि in the third.
 constexpr Body kRunBodies[] = {Body::kEmpty, Body::kHalf, Body::kFull, Body::kVowel};
@@ -209,14 +210,37 @@ unsigned RunStep(unsigned state, RunClass glyph) {
   }
 }
 
-using RunTable = std::array<std::array<unsigned, kRunClasses>, 8>;
+// A step unpacked for the run loop: the masks it applies, all bits set or none.
+struct RunMove {
+  std::uintptr_t opens, ends, consonant, sign;
+  std::uint32_t remembers, writes;
+  std::uint32_t bits;  // the packed step
+  std::uint32_t next;
+  const Piece* prefix;
+};
+
+using RunTable = std::array<std::array<RunMove, kRunClasses>, 8>;
 
 const RunTable& RunSteps() {
   static const auto steps = [] {
     RunTable table{};
-    for (unsigned state = 0; state < 8; ++state)
-      for (unsigned glyph = 0; glyph < kRunClasses; ++glyph)
-        table[state][glyph] = RunStep(state, static_cast<RunClass>(glyph));
+    const auto mask = [](unsigned step, unsigned bit) {
+      return -static_cast<std::uintptr_t>((step >> bit) & 1u);
+    };
+    for (unsigned state = 0; state < 8; ++state) {
+      for (unsigned glyph = 0; glyph < kRunClasses; ++glyph) {
+        const unsigned step = RunStep(state, static_cast<RunClass>(glyph));
+        table[state][glyph] = {mask(step, kStepOpensBit),
+                               mask(step, kStepEndsBit),
+                               mask(step, kStepConsonantBit),
+                               mask(step, kStepSignBit),
+                               static_cast<std::uint32_t>(mask(step, kStepRemembersBit)),
+                               static_cast<std::uint32_t>(mask(step, kStepWritesBit)),
+                               step,
+                               (step >> kStepNext) & 7u,
+                               &kRunPrefixes[(step >> kStepPrefix) & 3u]};
+      }
+    }
     return table;
   }();
   return steps;
@@ -396,8 +420,7 @@ class Reader {
     char* sign_at = signs_ ? syllable + last_at_ : nullptr;
     char32_t last_letter = last_letter_;
     unsigned touched = 0;
-    const auto select = [](unsigned step, unsigned bit, char* on, char* off) {
-      const std::uintptr_t m = -static_cast<std::uintptr_t>((step >> bit) & 1u);
+    const auto select = [](std::uintptr_t m, char* on, char* off) {
       return reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(on) & m) |
                                      (reinterpret_cast<std::uintptr_t>(off) & ~m));
     };
@@ -422,20 +445,19 @@ class Reader {
           readings[static_cast<std::uint8_t>(glyphs[i + 1])].combines &&
           Combine(r.letter, static_cast<std::uint8_t>(glyphs[i + 1])) != 0)
         break;
-      const unsigned step = steps[state][r.run];
-      if ((step & kStepSlow) | (p - syllable > kPlainSyllable)) break;
-      const Piece& prefix = kRunPrefixes[(step >> kStepPrefix) & 3u];
-      std::memcpy(p, prefix.bytes, 16);
-      p += prefix.length;
+      const RunMove& move = steps[state][r.run];
+      if ((move.bits & kStepSlow) | (p - syllable > kPlainSyllable)) break;
+      std::memcpy(p, move.prefix->bytes, 16);
+      p += move.prefix->length;
       char* const start = p;
       std::memcpy(p, r.text.bytes, 16);
-      p += r.text.length & -((step >> kStepWritesBit) & 1u);
-      syllable = select(step, kStepOpensBit, start, select(step, kStepEndsBit, p, syllable));
-      consonant_end = select(step, kStepConsonantBit, p, consonant_end);
-      sign_at = select(step, kStepSignBit, start, sign_at);
-      last_letter = r.letter & -((step >> kStepRemembersBit) & 1u);
-      touched |= step;
-      state = (step >> kStepNext) & 7u;
+      p += r.text.length & move.writes;
+      syllable = select(move.opens, start, select(move.ends, p, syllable));
+      consonant_end = select(move.consonant, p, consonant_end);
+      sign_at = select(move.sign, start, sign_at);
+      last_letter = r.letter & move.remembers;
+      touched |= move.bits;
+      state = move.next;
     }
     p_ = p;
     const Body body = kRunBodies[state & 3u];

@@ -3,10 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "tools/cp1252.h"
 #include "unicode/kruti_tables.h"
-#include "unicode/small_text.h"
 #include "unicode/utf8.h"
 
 namespace sarovik {
@@ -56,11 +57,39 @@ constexpr char32_t kSignsWithoutGlyph[] = {0x0900, 0x093A, 0x093B, 0x0944, 0x094
                                            0x094E, 0x094F, 0x0951, 0x0952, 0x0953, 0x0954,
                                            0x0955, 0x0956, 0x0957, 0x0962, 0x0963};
 
+// A glyph string, padded so that it can be copied 16 bytes wide.
+struct Piece {
+  char bytes[16] = {};
+  std::uint8_t length = 0;
+};
+
+Piece MakePiece(std::string_view s) {
+  Piece p;
+  std::memcpy(p.bytes, s.data(), s.size());
+  p.length = static_cast<std::uint8_t>(s.size());
+  return p;
+}
+
+struct Forms {
+  Piece full, half, rakar, rakar_half;
+  bool reph = true;
+};
+
+constexpr std::size_t kForms = std::size(kConsonantForms);
+constexpr std::size_t kSigns = std::size(kSignGlyphs);
+
 struct Tables {
   std::array<Class, kBlockEnd - kBlockStart> devanagari{};
   std::array<std::int8_t, kConsonantSlots> single{};
   std::array<std::array<std::int8_t, kConsonantSlots>, kConsonantSlots> pair{};
-  std::array<std::string_view, 128> ascii{};
+  std::array<Forms, kForms> forms{};
+  std::array<Piece, kSigns> signs{};
+  // The glyph of a consonant drawn together with a sign (kConsonantSigns), by consonant slot
+  // and sign row; a length of 0 where there is none.
+  std::array<std::array<Piece, kSigns>, kConsonantSlots> joined{};
+  std::array<Piece, std::size(kVowelGlyphs)> vowels{};
+  std::array<Piece, std::size(kSymbolGlyphs)> symbols{};
+  std::array<Piece, 128> ascii{};
   std::array<bool, 128> ascii_kept{};
   std::array<bool, 256> passes{};  // the code has no meaning of its own in the font
 };
@@ -76,8 +105,10 @@ const Tables& BuildTables() {
     Tables t;
     for (auto& row : t.pair) row.fill(-1);
     t.single.fill(-1);
-    for (std::size_t i = 0; i < std::size(kConsonantForms); ++i) {
+    for (std::size_t i = 0; i < kForms; ++i) {
       const ConsonantForms& f = kConsonantForms[i];
+      t.forms[i] = {MakePiece(f.full), MakePiece(f.half), MakePiece(f.rakar),
+                    MakePiece(f.rakar_half), f.reph};
       const int a = static_cast<int>(f.first - kFirstConsonant);
       if (f.second == 0) {
         t.single[a] = static_cast<std::int8_t>(i);
@@ -89,18 +120,26 @@ const Tables& BuildTables() {
     for (const auto& [letter, base] : kNuktaLetters)
       t.devanagari[letter - kBlockStart] = {
           Kind::kConsonant, static_cast<std::uint8_t>(base - kFirstConsonant), true};
-    for (std::size_t i = 0; i < std::size(kSignGlyphs); ++i)
+    for (std::size_t i = 0; i < kSigns; ++i) {
       t.devanagari[kSignGlyphs[i].sign - kBlockStart] = {Kind::kSign, static_cast<std::uint8_t>(i)};
+      t.signs[i] = MakePiece(kSignGlyphs[i].glyphs);
+      for (const ConsonantSign& cs : kConsonantSigns)
+        if (cs.sign == kSignGlyphs[i].sign)
+          t.joined[cs.consonant - kFirstConsonant][i] = MakePiece(cs.glyphs);
+    }
     for (const char32_t sign : kSignsWithoutGlyph)
       t.devanagari[sign - kBlockStart] = {Kind::kSignWithoutGlyph};
     t.devanagari[U'ि' - kBlockStart] = {Kind::kSignI};
     t.devanagari[kVirama - kBlockStart] = {Kind::kVirama};
     t.devanagari[kNuktaSign - kBlockStart] = {Kind::kNukta};
-    for (std::size_t i = 0; i < std::size(kVowelGlyphs); ++i)
+    for (std::size_t i = 0; i < std::size(kVowelGlyphs); ++i) {
       t.devanagari[kVowelGlyphs[i].vowel - kBlockStart] = {Kind::kVowel,
                                                            static_cast<std::uint8_t>(i)};
+      t.vowels[i] = MakePiece(kVowelGlyphs[i].glyphs);
+    }
     for (std::size_t i = 0; i < std::size(kSymbolGlyphs); ++i) {
       const char32_t cp = kSymbolGlyphs[i].character;
+      t.symbols[i] = MakePiece(kSymbolGlyphs[i].glyphs);
       if (cp >= kBlockStart && cp < kBlockEnd)
         t.devanagari[cp - kBlockStart] = {Kind::kSymbol, static_cast<std::uint8_t>(i)};
     }
@@ -109,14 +148,13 @@ const Tables& BuildTables() {
     for (const GlyphReading& row : kGlyphReadings) t.passes[row.code] = false;
     // An ASCII character keeps its code unless a glyph stands for it; keeping it is only
     // faithful where the font draws that character there.
-    static std::array<char, 128> own;
     for (int c = 0; c < 128; ++c) {
-      own[c] = static_cast<char>(c);
+      const char own = static_cast<char>(c);
       const std::string_view symbol = SymbolFor(static_cast<char32_t>(c));
-      t.ascii[c] = symbol.empty() ? std::string_view(&own[c], 1) : symbol;
+      t.ascii[c] = MakePiece(symbol.empty() ? std::string_view(&own, 1) : symbol);
       bool drawn_as_itself = t.passes[c];
       for (const GlyphReading& row : kGlyphReadings)
-        if (row.code == c && row.kind == Glyph::kText && row.text == t.ascii[c])
+        if (row.code == c && row.kind == Glyph::kText && row.text == std::string_view(&own, 1))
           drawn_as_itself = true;
       t.ascii_kept[c] = symbol.empty() && !drawn_as_itself;
     }
@@ -129,56 +167,86 @@ const Tables& BuildTables() {
 constexpr std::uint8_t kExtraSignI = 0xFE;
 constexpr std::uint8_t kSignNoGlyph = 0xFF;
 
-// Writes one character or syllable at a time, looking ahead in the UTF-8 as far as the
-// syllable reaches.
+const Piece kHalantGlyph = MakePiece("~");
+const Piece kNuktaGlyph = MakePiece("+");
+const Piece kRephGlyph = MakePiece("Z");
+const Piece kSignIGlyph = MakePiece("f");
+const Piece kSignIRephGlyph = MakePiece("\xC6");  // Æ is ि with the reph
+const Piece kRaHalant = MakePiece("j~");
+const Piece kNoGlyphPiece = MakePiece(std::string_view(&kNoGlyph, 1));
+
+// Writes one character or syllable at a time into a block of output, looking ahead in the
+// UTF-8 as far as the syllable reaches.
 class Writer {
  public:
   Writer(std::string_view in, std::string& out, KrutiWriteCounts& counts)
-      : in_(in), out_(out), counts_(counts), t_(BuildTables()) {}
+      : in_(in),
+        out_(out),
+        counts_(counts),
+        t_(BuildTables()),
+        block_(new char[kBlock + kSlack]),
+        p_(block_.get()) {}
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
 
   void Run() {
+    char* const full = block_.get() + kBlock;
     while (pos_ < in_.size()) {
+      if (p_ >= full) Drain();
       const auto byte = static_cast<unsigned char>(in_[pos_]);
       if (byte < 0x80) {
-        out_ += t_.ascii[byte];
-        if (t_.ascii_kept[byte]) ++counts_.kept_ascii;
+        Put(t_.ascii[byte]);
+        counts_.kept_ascii += t_.ascii_kept[byte];
         ++pos_;
         continue;
       }
-      const utf8::Decoded d = utf8::Decode(in_, pos_);
-      if (!d.valid) {
+      const Peeked c = Peek(pos_);
+      if (c.length == 0) {
         NoGlyph();
         ++pos_;
-        continue;
+      } else if (c.cp >= kBlockStart && c.cp < kBlockEnd) {
+        Devanagari(c.c);
+      } else {
+        pos_ += c.length;
+        Other(c.cp);
       }
-      if (d.cp >= kBlockStart && d.cp < kBlockEnd) {
-        Devanagari(t_.devanagari[d.cp - kBlockStart]);
-        continue;
-      }
-      pos_ += d.length;
-      Other(d.cp);
     }
+    Drain();
   }
 
  private:
   static constexpr int kMaxConsonants = 8;
   static constexpr int kMaxSigns = 8;
+  static constexpr std::size_t kBlock = 16384;
+  // Room past the block for the most one step writes: a cluster of eight consonants of up
+  // to four glyphs each, eight signs, and the copies 16 bytes wide.
+  static constexpr std::size_t kSlack = 256;
 
   enum class Tail : std::uint8_t { kNone, kHalfForm, kHalant };
 
   struct Peeked {
     Class c;
     char32_t cp = 0;
-    std::size_t length = 0;
+    std::size_t length = 0;  // 0 at the end, and for a byte that is not UTF-8
   };
 
+  // Devanagari (U+0900 to U+097F, three bytes from E0 A4 80 to E0 A5 BF) is decoded here
+  // directly; anything else goes through the general decoder.
   Peeked Peek(std::size_t at) const {
-    if (at >= in_.size()) return {};
+    const std::size_t n = in_.size();
+    if (at + 3 <= n) {
+      const auto b0 = static_cast<unsigned char>(in_[at]);
+      const auto b1 = static_cast<unsigned char>(in_[at + 1]);
+      const auto b2 = static_cast<unsigned char>(in_[at + 2]);
+      if (b0 == 0xE0 && (b1 & 0xFE) == 0xA4 && (b2 & 0xC0) == 0x80) {
+        const char32_t cp = kBlockStart | ((b1 & 1u) << 6) | (b2 & 0x3Fu);
+        return {t_.devanagari[cp - kBlockStart], cp, 3};
+      }
+    }
+    if (at >= n) return {};
     const utf8::Decoded d = utf8::Decode(in_, at);
     if (!d.valid) return {};
-    Peeked p{{}, d.cp, d.length};
-    if (d.cp >= kBlockStart && d.cp < kBlockEnd) p.c = t_.devanagari[d.cp - kBlockStart];
-    return p;
+    return {{}, d.cp, d.length};
   }
 
   void Devanagari(const Class& c) {
@@ -186,24 +254,29 @@ class Writer {
       case Kind::kConsonant:
         Cluster();
         return;
-      case Kind::kVowel:
+      case Kind::kVowel: {
         pos_ += 3;
-        Syllable(kVowelGlyphs[c.index].glyphs, false, false, -1, 0);
+        Signs signs;
+        ReadSigns(signs);
+        Put(t_.vowels[c.index]);
+        if (signs.sign_i) Put(kSignIGlyph);
+        WriteSigns(signs, 0, false);
         return;
+      }
       case Kind::kSymbol:
-        out_ += kSymbolGlyphs[c.index].glyphs;
+        Put(t_.symbols[c.index]);
         break;
       case Kind::kSign:
-        out_ += kSignGlyphs[c.index].glyphs;
+        Put(t_.signs[c.index]);
         break;
       case Kind::kSignI:
-        out_ += 'f';
+        Put(kSignIGlyph);
         break;
       case Kind::kVirama:
-        out_ += '~';
+        Put(kHalantGlyph);
         break;
       case Kind::kNukta:
-        out_ += '+';
+        Put(kNuktaGlyph);
         break;
       case Kind::kSignWithoutGlyph:
       case Kind::kNone:
@@ -217,23 +290,67 @@ class Writer {
     if (cp == kZwj || cp == kZwnj || cp == kByteOrderMark) return;
     const std::string_view symbol = SymbolFor(cp);
     if (!symbol.empty()) {
-      out_ += symbol;
+      Put(MakePiece(symbol));
       return;
     }
     const auto code = UnicodeToGlyph(cp);
     if (code && t_.passes[*code]) {
-      out_ += static_cast<char>(*code);
+      *p_++ = static_cast<char>(*code);
       return;
     }
     NoGlyph();
   }
 
   void NoGlyph() {
-    out_ += kNoGlyph;
+    Put(kNoGlyphPiece);
     ++counts_.no_glyph;
   }
 
-  // Consonants joined by halants, then their signs. A ZWJ after a final halant asks for the
+  struct Signs {
+    std::uint8_t rows[kMaxSigns];
+    int count = 0;
+    bool sign_i = false;
+  };
+
+  // The vowel signs and marks after a cluster or vowel.
+  void ReadSigns(Signs& signs) {
+    while (signs.count < kMaxSigns) {
+      const Peeked p = Peek(pos_);
+      if (p.c.kind == Kind::kSign) {
+        signs.rows[signs.count++] = p.c.index;
+      } else if (p.c.kind == Kind::kSignI) {
+        if (signs.sign_i) signs.rows[signs.count++] = kExtraSignI;
+        signs.sign_i = true;
+      } else if (p.c.kind == Kind::kSignWithoutGlyph) {
+        signs.rows[signs.count++] = kSignNoGlyph;
+      } else {
+        break;
+      }
+      pos_ += 3;
+    }
+  }
+
+  // The signs from `from` on, with the reph after those it sits over.
+  void WriteSigns(const Signs& signs, int from, bool reph) {
+    for (int k = from; k < signs.count; ++k) {
+      const std::uint8_t row = signs.rows[k];
+      if (row == kSignNoGlyph) {
+        NoGlyph();
+      } else if (row == kExtraSignI) {
+        Put(kSignIGlyph);
+      } else {
+        if (reph && !kSignGlyphs[row].reph_after) {
+          Put(kRephGlyph);
+          reph = false;
+        }
+        Put(t_.signs[row]);
+      }
+    }
+    if (reph) Put(kRephGlyph);
+  }
+
+  // Consonants joined by halants, then their signs: ि before them all (Æ when it carries the
+  // reph), the reph after the signs it sits over. A ZWJ after a final halant asks for the
   // half form, a ZWNJ for the visible halant.
   void Cluster() {
     std::uint8_t cons[kMaxConsonants];
@@ -246,17 +363,20 @@ class Writer {
       nukta[n] = letter.c.nukta;
       ++n;
       pos_ += letter.length;
-      if (Peek(pos_).c.kind == Kind::kNukta) {
+      Peeked next = Peek(pos_);
+      if (next.c.kind == Kind::kNukta) {
         nukta[n - 1] = true;
         pos_ += 3;
+        next = Peek(pos_);
       }
-      if (Peek(pos_).cp != kVirama) break;
+      if (next.cp != kVirama) break;
       std::size_t after = pos_ + 3;
-      if (Peek(after).c.kind == Kind::kNukta) {
+      next = Peek(after);
+      if (next.c.kind == Kind::kNukta) {
         nukta[n - 1] = true;
         after += 3;
+        next = Peek(after);
       }
-      Peeked next = Peek(after);
       // The font has no way to keep a ZWJ between two consonants; र, halant and ZWJ is the
       // eyelash र, the same letter as ऱ and halant.
       if (next.cp == kZwj) {
@@ -282,110 +402,65 @@ class Writer {
       }
       break;
     }
+    Signs signs;
+    if (tail == Tail::kNone) ReadSigns(signs);
 
     // र and a halant before another consonant is the reph, drawn after the whole cluster.
     const bool reph = n >= 2 && cons[0] == kRaSlot && !nukta[0];
-    SmallText<80> glyphs;
+    const int first_unit = reph ? 1 : 0;
     bool reph_glyph = reph;
-    std::size_t last_unit_at = 0;
-    int last_single = -1;  // the last unit when it is a plain single consonant
-    for (int i = reph ? 1 : 0; i < n;) {
+    if (reph && !t_.forms[UnitRow(cons, nukta, n, first_unit)].reph) reph_glyph = false;
+    if (signs.sign_i) Put(reph_glyph ? kSignIRephGlyph : kSignIGlyph);
+    if (reph && !reph_glyph) Put(kRaHalant);
+    int from = 0;
+    for (int i = first_unit; i < n;) {
       const int first = i;
-      int row = -1;
-      if (i + 1 < n && !nukta[i] && !nukta[i + 1]) row = t_.pair[cons[i]][cons[i + 1]];
-      const bool two = row >= 0;
-      if (!two) row = t_.single[cons[i]];
-      const ConsonantForms& forms = kConsonantForms[row];
+      const int row = UnitRow(cons, nukta, n, i);
+      const bool two = kConsonantForms[row].second != 0;
+      const Forms& forms = t_.forms[row];
       i += two ? 2 : 1;
       const bool dotted = !two && nukta[first];
       bool rakar = false;
-      if (!dotted && !forms.rakar.empty() && i < n && cons[i] == kRaSlot && !nukta[i]) {
+      if (!dotted && forms.rakar.length != 0 && i < n && cons[i] == kRaSlot && !nukta[i]) {
         rakar = true;
         ++i;
       }
-      if (reph && first == 1 && !forms.reph) {
-        reph_glyph = false;
-        glyphs.Append("j~");
-      }
       const bool last = i == n;
-      const std::string_view full = rakar ? forms.rakar : forms.full;
-      const std::string_view half = rakar ? forms.rakar_half : forms.half;
-      last_unit_at = glyphs.size();
-      if ((!last || tail == Tail::kHalfForm) && !half.empty() && (!dotted || last)) {
-        glyphs.Append(half);
-        if (dotted) glyphs.Append("+");
+      const Piece& full = rakar ? forms.rakar : forms.full;
+      const Piece& half = rakar ? forms.rakar_half : forms.half;
+      if (last && tail == Tail::kNone && !reph_glyph && !two && !rakar && !dotted &&
+          signs.count > 0 && signs.rows[0] < kExtraSignI &&
+          t_.joined[cons[first]][signs.rows[0]].length != 0) {
+        Put(t_.joined[cons[first]][signs.rows[0]]);
+        from = 1;
+      } else if ((!last || tail == Tail::kHalfForm) && half.length != 0 && (!dotted || last)) {
+        Put(half);
+        if (dotted) Put(kNuktaGlyph);
       } else {
-        glyphs.Append(full);
-        if (dotted) glyphs.Append("+");
-        if (!last || tail != Tail::kNone) glyphs.Append("~");
+        Put(full);
+        if (dotted) Put(kNuktaGlyph);
+        if (!last || tail != Tail::kNone) Put(kHalantGlyph);
       }
-      last_single = (!two && !rakar && !dotted) ? cons[first] : -1;
     }
-    if (tail != Tail::kNone) {
-      out_ += glyphs.view();
-      return;
-    }
-    Syllable(glyphs.view(), true, reph_glyph, last_single, last_unit_at);
+    WriteSigns(signs, from, reph_glyph && !signs.sign_i);
   }
 
-  // Writes the base glyphs with the signs that follow in the text: ि before a consonant base
-  // (Æ when it carries the reph), the reph after the signs it sits over, the marks last.
-  void Syllable(std::string_view base, bool consonant, bool reph, int last_single,
-                std::size_t last_unit_at) {
-    std::uint8_t signs[kMaxSigns];
-    int count = 0;
-    bool sign_i = false;
-    while (count < kMaxSigns) {
-      const Peeked p = Peek(pos_);
-      if (p.c.kind == Kind::kSign) {
-        signs[count++] = p.c.index;
-      } else if (p.c.kind == Kind::kSignI) {
-        if (sign_i) signs[count++] = kExtraSignI;
-        sign_i = true;
-      } else if (p.c.kind == Kind::kSignWithoutGlyph) {
-        signs[count++] = kSignNoGlyph;
-      } else {
-        break;
-      }
-      pos_ += 3;
-    }
+  // The row of kConsonantForms for the unit that starts at consonant i: a conjunct of two
+  // the font draws as one, or the single consonant.
+  int UnitRow(const std::uint8_t* cons, const bool* nukta, int n, int i) const {
+    if (i + 1 < n && !nukta[i] && !nukta[i + 1] && t_.pair[cons[i]][cons[i + 1]] >= 0)
+      return t_.pair[cons[i]][cons[i + 1]];
+    return t_.single[cons[i]];
+  }
 
-    int from = 0;
-    SmallText<80> joined;
-    if (!reph && last_single >= 0 && count > 0 && signs[0] < kExtraSignI) {
-      const char32_t consonant = kFirstConsonant + last_single;
-      for (const ConsonantSign& cs : kConsonantSigns) {
-        if (cs.consonant == consonant && cs.sign == kSignGlyphs[signs[0]].sign) {
-          joined.Append(base.substr(0, last_unit_at));
-          joined.Append(cs.glyphs);
-          base = joined.view();
-          from = 1;
-          break;
-        }
-      }
-    }
+  void Put(const Piece& piece) {
+    std::memcpy(p_, piece.bytes, 16);
+    p_ += piece.length;
+  }
 
-    if (sign_i && consonant) {
-      out_ += reph ? '\xC6' : 'f';  // Æ is ि with the reph
-      reph = false;
-    }
-    out_ += base;
-    if (sign_i && !consonant) out_ += 'f';
-    for (int k = from; k < count; ++k) {
-      if (signs[k] == kSignNoGlyph) {
-        NoGlyph();
-      } else if (signs[k] == kExtraSignI) {
-        out_ += 'f';
-      } else {
-        const SignGlyphs& sign = kSignGlyphs[signs[k]];
-        if (reph && !sign.reph_after) {
-          out_ += 'Z';
-          reph = false;
-        }
-        out_ += sign.glyphs;
-      }
-    }
-    if (reph) out_ += 'Z';
+  void Drain() {
+    out_.append(block_.get(), static_cast<std::size_t>(p_ - block_.get()));
+    p_ = block_.get();
   }
 
   std::string_view in_;
@@ -393,6 +468,8 @@ class Writer {
   std::string& out_;
   KrutiWriteCounts& counts_;
   const Tables& t_;
+  std::unique_ptr<char[]> block_;
+  char* p_;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ void ExpectWritings(std::initializer_list<WriteCase> cases) {
     KrutiWriteCounts counts;
     EXPECT_EQ(Shown(UnicodeToKruti(c.unicode, &counts)), Shown(c.glyphs)) << c.unicode;
     EXPECT_EQ(counts.no_glyph, 0u) << c.unicode;
+    EXPECT_EQ(counts.kept_ascii, 0u) << c.unicode;
   }
 }
 
