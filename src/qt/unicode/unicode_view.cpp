@@ -2,12 +2,14 @@
 
 #include <QColor>
 #include <QFont>
-#include <QList>
+#include <QPainter>
+#include <QRectF>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
-#include <QTextFormat>
+#include <QTextLayout>
+#include <algorithm>
 #include <utility>
 
 #include "unicode/kruti_to_unicode.h"
@@ -93,13 +95,30 @@ void UnicodeView::OnContentsChange(int position, int, int added) {
 void UnicodeView::ReplaceLines(int from, int last, const QString& text) {
   const QTextBlock begin = document()->findBlockByNumber(from);
   const QTextBlock end = document()->findBlockByNumber(last);
+  QString old;
+  for (QTextBlock b = begin; b.isValid(); b = b.next()) {
+    old += b.text();
+    if (b == end) break;
+    old += u'\n';
+  }
+  // Only the stretch that differs is rewritten: a key changes a few letters of its line, and a
+  // change that stays inside one line is redrawn alone, where rewriting the whole line would
+  // redraw the whole view.
+  const qsizetype shorter = std::min(old.size(), text.size());
+  qsizetype head = 0;
+  while (head < shorter && old[head] == text[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < shorter - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail])
+    ++tail;
+  if (head == old.size() && head == text.size()) return;
   QTextCursor c(document());
-  c.setPosition(begin.position());
-  c.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
-  if (text.isEmpty())
+  c.setPosition(begin.position() + static_cast<int>(head));
+  c.setPosition(begin.position() + static_cast<int>(old.size() - tail), QTextCursor::KeepAnchor);
+  const QString middle = text.mid(head, text.size() - head - tail);
+  if (middle.isEmpty())
     c.removeSelectedText();
   else
-    c.insertText(text);
+    c.insertText(middle);
 }
 
 void UnicodeView::FollowCaret() {
@@ -108,23 +127,40 @@ void UnicodeView::FollowCaret() {
   const QTextBlock line = caret.block();
   const QTextBlock shown = document()->findBlockByNumber(line.blockNumber());
   if (!shown.isValid()) return;
-  // The caret's column scaled to the length of the line in the view: near enough to bring the
-  // right part of a long line into view, without converting part of the line once more.
-  const qsizetype glyphs = line.length() - 1;
-  const qsizetype letters = shown.length() - 1;
-  const qsizetype column = glyphs == 0 ? 0 : caret.positionInBlock() * letters / glyphs;
-  QTextCursor c(shown);
-  c.setPosition(shown.position() + static_cast<int>(column));
-  setTextCursor(c);
-  ensureCursorVisible();
+  if (shown.blockNumber() != caret_line_) {
+    caret_line_ = shown.blockNumber();
+    viewport()->update();
+  }
+  // The scroll bar counts visual lines. The caret's column, scaled to the length of the line
+  // in the view, finds the visual line of a long wrapped line, without converting part of the
+  // line once more; the view's own cursor stays where the user put it.
+  int visual = shown.firstLineNumber();
+  const QTextLayout* layout = shown.layout();
+  if (layout != nullptr && layout->lineCount() > 1) {
+    const qsizetype glyphs = line.length() - 1;
+    const qsizetype letters = shown.length() - 1;
+    const qsizetype column = glyphs == 0 ? 0 : caret.positionInBlock() * letters / glyphs;
+    visual += layout->lineForTextPosition(static_cast<int>(column)).lineNumber();
+  }
+  QScrollBar* bar = verticalScrollBar();
+  const int rows = std::max(1, viewport()->height() / fontMetrics().lineSpacing());
+  if (visual < bar->value())
+    bar->setValue(visual);
+  else if (visual >= bar->value() + rows)
+    bar->setValue(visual - rows + 1);
+}
 
-  QTextEdit::ExtraSelection current;
-  QColor tint = palette().highlight().color();
-  tint.setAlpha(40);
-  current.format.setBackground(tint);
-  current.format.setProperty(QTextFormat::FullWidthSelection, true);
-  current.cursor = c;
-  setExtraSelections({current});
+void UnicodeView::paintEvent(QPaintEvent* e) {
+  const QTextBlock line = document()->findBlockByNumber(caret_line_);
+  if (line.isValid()) {
+    QRectF band = blockBoundingGeometry(line).translated(contentOffset());
+    band.setLeft(0);
+    band.setRight(viewport()->width());
+    QColor tint = palette().highlight().color();
+    tint.setAlpha(40);
+    QPainter(viewport()).fillRect(band, tint);
+  }
+  QPlainTextEdit::paintEvent(e);
 }
 
 }  // namespace sarovik

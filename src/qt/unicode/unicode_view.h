@@ -19,7 +19,7 @@ using DocumentGlyphs = std::function<std::string(QStringView)>;
 // the document. An edit reconverts only the lines it touched and replaces only those lines of
 // the view, so a key costs the same at the end of a long document as in an empty one; setting
 // the whole text converts everything once. The line of the box's caret is scrolled into view
-// and highlighted.
+// and highlighted; the view's own cursor and selection stay the user's, to copy from.
 //
 // Hidden (setVisible(false)), the view lets go of the document: it holds nothing and costs
 // nothing per key, and converts the whole document again when it is shown.
@@ -30,12 +30,17 @@ class UnicodeView : public QPlainTextEdit {
   UnicodeView(QPlainTextEdit* source, DocumentGlyphs glyphs, QWidget* parent = nullptr);
 
   void setVisible(bool visible) override;
+  // The line of the view that stands for the line of the box's caret.
+  int CaretLine() const { return caret_line_; }
   // True while the view follows the box's edits.
   bool Following() const { return following_; }
 
  public slots:
   // Converts the whole document again.
   void Resync();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void Follow(bool on);
@@ -51,6 +56,7 @@ class UnicodeView : public QPlainTextEdit {
   QMetaObject::Connection changes_;
   QMetaObject::Connection caret_;
   bool following_ = false;
+  int caret_line_ = 0;
 };
 
 }  // namespace sarovik

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 #include <random>
@@ -218,6 +220,14 @@ TEST_F(UnicodeViewTest, HiddenItLetsGoOfTheDocumentAndCatchesUpWhenShown) {
   EXPECT_EQ(ViewLines(), WholeConversion());
 }
 
+// True when some of the view's line n is on screen.
+bool OnScreen(const UnicodeView& view, int n) {
+  const QRect area = view.viewport()->rect();
+  const int top = view.cursorForPosition(area.topLeft()).blockNumber();
+  const int bottom = view.cursorForPosition(area.bottomLeft()).blockNumber();
+  return top <= n && n <= bottom;
+}
+
 TEST_F(UnicodeViewTest, FollowsTheCaretToItsLine) {
   host_.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
@@ -229,17 +239,43 @@ TEST_F(UnicodeViewTest, FollowsTheCaretToItsLine) {
     text += "fd /keZ " + std::to_string(i) + "\r\n";
   }
   box_.SetText(text);
-  for (const int line : {250, 3, 299, 120}) {
+  for (const int line : {250, 3, 299, 120, 121, 0}) {
     box_.SetSelStart(starts[line] + 3);
-    EXPECT_EQ(view_.textCursor().blockNumber(), line);
-    EXPECT_TRUE(view_.viewport()->rect().contains(view_.cursorRect().center())) << line;
+    EXPECT_EQ(view_.CaretLine(), line);
+    EXPECT_TRUE(OnScreen(view_, line)) << line;
   }
-  // A line typed at the end of the text is shown too.
+  // A line typed at the end of the text is shown too, and the user's selection in the view
+  // stays while the caret moves.
+  QTextCursor selected(view_.document());
+  selected.setPosition(0);
+  selected.setPosition(2, QTextCursor::KeepAnchor);
+  view_.setTextCursor(selected);
   box_.SetSelStart(box_.Length());
   QTest::keyClick(&box_, Qt::Key_Return);
   Type("Ojdc");
-  EXPECT_EQ(view_.textCursor().blockNumber(), 301);
-  EXPECT_TRUE(view_.viewport()->rect().contains(view_.cursorRect().center()));
+  EXPECT_EQ(view_.CaretLine(), 301);
+  EXPECT_TRUE(OnScreen(view_, 301));
+  EXPECT_EQ(view_.textCursor().selectedText(), QStringLiteral("कि"));
+}
+
+// A paragraph longer than the view: the part with the caret is shown.
+TEST_F(UnicodeViewTest, FollowsTheCaretInsideALongLine) {
+  host_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "fd /keZ ";
+  box_.SetText(text + "\r\nfd");
+  QApplication::processEvents();
+  const QRect area = view_.viewport()->rect();
+  for (const std::size_t at : {text.size() - 1, std::size_t{0}, text.size() / 2}) {
+    box_.SetSelStart(at);
+    const int top = view_.cursorForPosition(area.topLeft()).position();
+    const int bottom = view_.cursorForPosition(area.bottomRight()).position();
+    const int letter =
+        static_cast<int>(at * (view_.document()->firstBlock().length() - 1) / text.size());
+    EXPECT_LE(top, letter) << at;
+    EXPECT_GE(bottom, letter) << at;
+  }
 }
 
 TEST_F(UnicodeViewTest, IsReadOnlyInADevanagariFont) {
