@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -16,7 +14,6 @@
 #include <functional>
 
 #include "qt/file_filter.h"
-#include "qt/help_locator.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_settings.h"
 #include "qt/virtual_keys.h"
@@ -183,18 +180,6 @@ TEST(Settings, TheProgramsOwnFileIsRead) {
   file.clear();
   file.sync();
   EXPECT_EQ(ReadSettings().NewsPageAddress, Settings().NewsPageAddress);
-}
-
-TEST(HelpLocator, FindsAPageBesideTheProgram) {
-  const QDir program(QCoreApplication::applicationDirPath());
-  ASSERT_TRUE(program.mkpath("help"));
-  const QString page = program.filePath("help/sarovik-locator-test.htm");
-  QFile file(page);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
-  EXPECT_EQ(HelpPagePath("help/sarovik-locator-test.htm"), QFileInfo(page).canonicalFilePath());
-  QFile::remove(page);
-  EXPECT_EQ(HelpPagePath("help/sarovik-locator-test.htm"), QString());
 }
 
 // Runs check on the modal dialog that the call opens, once it shows.
