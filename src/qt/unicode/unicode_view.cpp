@@ -75,7 +75,8 @@ QString UnicodeView::Convert(QTextBlock first, const QTextBlock& last) const {
 void UnicodeView::OnContentsChange(int position, int, int added) {
   // The change lies within [position, position + added] of the document as it is now. The
   // lines of the view before it and after it still match; the view's lines in between are
-  // those that the change replaced, whose number follows from how many lines it added.
+  // those that the change replaced, whose number follows from how many lines it added. A change
+  // of every line (a new text) fills the view afresh.
   const QTextDocument* doc = source_->document();
   QTextBlock first = doc->findBlock(position);
   QTextBlock last = doc->findBlock(position + added);
@@ -84,7 +85,8 @@ void UnicodeView::OnContentsChange(int position, int, int added) {
   const int from = first.blockNumber();
   const int grown = doc->blockCount() - document()->blockCount();
   const int old_last = last.blockNumber() - grown;
-  if (old_last < from || old_last >= document()->blockCount()) {
+  if (old_last < from || old_last >= document()->blockCount() ||
+      (from == 0 && old_last == document()->blockCount() - 1)) {
     Resync();
     return;
   }
