@@ -80,6 +80,7 @@ void mnuCopyUnicode_Click(TextBox& txtMain, QClipboard& clipboard) {
   if (txtMain.SelLength() == 0) return;
   QString text = QString::fromStdString(KrutiToUnicode(txtMain.SelText()));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
   clipboard.setText(text);
 }
 

@@ -52,7 +52,7 @@ void UnicodeView::Follow(bool on) {
 }
 
 void UnicodeView::Resync() {
-  if (!source_) return;
+  if (!source_ || !following_) return;
   const QTextDocument* doc = source_->document();
   setPlainText(Convert(doc->firstBlock(), doc->lastBlock()));
   FollowCaret();
@@ -77,6 +77,7 @@ void UnicodeView::OnContentsChange(int position, int, int added) {
   // lines of the view before it and after it still match; the view's lines in between are
   // those that the change replaced, whose number follows from how many lines it added. A change
   // of every line (a new text) fills the view afresh.
+  if (!source_) return;
   const QTextDocument* doc = source_->document();
   QTextBlock first = doc->findBlock(position);
   QTextBlock last = doc->findBlock(position + added);

@@ -36,7 +36,7 @@ class UnicodeView : public QPlainTextEdit {
   bool Following() const { return following_; }
 
  public slots:
-  // Converts the whole document again.
+  // Converts the whole document again (while following).
   void Resync();
 
  protected:

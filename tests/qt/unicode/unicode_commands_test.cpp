@@ -64,8 +64,8 @@ TEST_F(UnicodeCommandsTest, CopyAsUnicodePutsTheSelectionsUnicodeOnTheClipboard)
   constexpr Case kCases[] = {
       {0, 13, "कि\nधर्म\nकमल"},  // every line, each break a line feed
       {4, 4, "धर्म"},            // the reph of the selected cluster goes before it
-      {10, 3, "कमल"},
-      {0, 4, "कि\n"},
+      {10, 3, "कमल"},          {0, 4, "कि\n"},
+      {0, 3, "कि\n"},  // a selection that ends between the two characters of a line break
   };
   box_.SetText("fd\r\n/keZ\r\ndey");
   for (const Case& c : kCases) {
