@@ -61,14 +61,21 @@ void QtTextBox::Place(const QTextCursor& c) {
     setTextCursor(c);
 }
 
-void QtTextBox::RunKeyHandler(const std::function<void()>& handler) {
+void QtTextBox::RunKeyHandler(bool join, const std::function<void()>& handler) {
   const int revision = document()->revision();
+  QTextCursor block(document());
+  if (join)
+    block.joinPreviousEditBlock();
+  else
+    block.beginEditBlock();
   key_cursor_ = textCursor();
   handler();
   const QTextCursor c = *key_cursor_;
   key_cursor_.reset();
+  block.endEditBlock();
   // The widget's own cursor has followed the edits; it needs setting only when the handler
-  // moved the caret or the selection elsewhere.
+  // moved the caret or the selection elsewhere. Either way the view follows the caret once the
+  // edits are laid out.
   const QTextCursor shown = textCursor();
   if (c.position() != shown.position() || c.anchor() != shown.anchor())
     setTextCursor(c);
@@ -265,15 +272,9 @@ void QtTextBox::keyPressEvent(QKeyEvent* e) {
 void QtTextBox::keyReleaseEvent(QKeyEvent* e) {
   if (e->isAutoRepeat()) return;
   if (!keys_) return;
-  QTextCursor block(document());
-  if (join_key_up_)
-    block.joinPreviousEditBlock();
-  else
-    block.beginEditBlock();
   const int key_code = VirtualKeyCode(*e);
   const int shift = ShiftState(*e);
-  RunKeyHandler([&] { keys_->KeyUp(key_code, shift); });
-  block.endEditBlock();
+  RunKeyHandler(join_key_up_, [&] { keys_->KeyUp(key_code, shift); });
   join_key_up_ = false;
 }
 
@@ -281,10 +282,7 @@ void QtTextBox::TypeCode(int char_code, bool printable_only) {
   const int code = keys_ ? keys_->KeyPress(char_code) : char_code;
   if (printable_only && (code < 32 || code == 127)) return;
   const int steps = document()->availableUndoSteps();
-  QTextCursor block(document());
-  block.beginEditBlock();
-  RunKeyHandler([&] { InsertTypedCode(*this, code); });
-  block.endEditBlock();
+  RunKeyHandler(false, [&] { InsertTypedCode(*this, code); });
   join_key_up_ = document()->availableUndoSteps() > steps;
 }
 

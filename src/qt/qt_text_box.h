@@ -108,7 +108,8 @@ class QtTextBox : public QPlainTextEdit, public TextBox {
   // repaint nor scroll one by one.
   QTextCursor Cursor() const;
   void Place(const QTextCursor& c);
-  void RunKeyHandler(const std::function<void()>& handler);
+  // Runs a handler's edits as one undo step, or as part of the step before with join.
+  void RunKeyHandler(bool join, const std::function<void()>& handler);
   std::size_t Clamp(std::size_t p) const;
   void ApplyFont(const QFont& font);
   void ApplyGeometry();

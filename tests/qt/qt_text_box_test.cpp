@@ -129,3 +129,25 @@ TEST(QtTextBox, WithoutKeyHandlersKeysInsertTheirOwnCodes) {
 
 }  // namespace
 }  // namespace sarovik
+
+namespace sarovik {
+namespace {
+
+// Typing past the last visible line scrolls the caret into view.
+TEST(QtTextBox, CaretStaysInViewWhileTyping) {
+  EngineFields fields;
+  QtTextBox box;
+  EngineKeys keys(fields, box, nullptr);
+  box.SetKeyEvents(&keys);
+  box.resize(300, 120);
+  box.show();
+  for (int line = 0; line < 30; ++line) {
+    QTest::keyClick(&box, Qt::Key_K);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(box.viewport()->rect().contains(box.cursorRect())) << "line " << line;
+  }
+}
+
+}  // namespace
+}  // namespace sarovik
