@@ -20,13 +20,17 @@ namespace {
 }();
 
 TEST(Locale, EnvironmentLocaleIsInEffect) {
-  const char* all = std::getenv("LC_ALL");
-  if (all == nullptr || std::strncmp(all, "de_DE", 5) != 0)
-    GTEST_SKIP() << "not a decimal-comma run";
-  EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+  // The variable that decides the number format, in the order the C library looks at them.
+  const char* numeric = nullptr;
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    numeric = std::getenv(name);
+    if (numeric != nullptr && *numeric != '\0') break;
+  }
+  const bool decimal_comma = numeric != nullptr && std::strncmp(numeric, "de_DE", 5) == 0;
+  EXPECT_STREQ(std::localeconv()->decimal_point, decimal_comma ? "," : ".");
   char shown[16];
   std::snprintf(shown, sizeof shown, "%.1f", 1.5);
-  EXPECT_STREQ(shown, "1,5");
+  EXPECT_STREQ(shown, decimal_comma ? "1,5" : "1.5");
 }
 
 }  // namespace
