@@ -145,16 +145,15 @@ enum class Body : std::uint8_t {
 
 // The run table: for a plain state (the syllable's body, and whether a ि waits to be written
 // after its cluster) and a glyph's run class, what the glyph does, packed into bits.
-constexpr unsigned kStepSlow = 1;           // only the general rules know
-constexpr unsigned kStepWritesBit = 1;      // the glyph's own text is written
-constexpr unsigned kStepOpensBit = 2;       // a syllable starts with the glyph
-constexpr unsigned kStepEndsBit = 3;        // the syllable ends, and nothing starts
-constexpr unsigned kStepConsonantBit = 4;   // the glyph adds a consonant: a nukta goes after it
-constexpr unsigned kStepRemembersBit = 5;   // a following glyph may combine with its letter
-constexpr unsigned kStepSignBit = 6;        // a sign or mark after the cluster
-constexpr unsigned kStepPrefix = 7;         // two bits: which of kRunPrefixes goes first
-constexpr unsigned kStepNext = 9;           // three bits: the plain state after the glyph
-constexpr unsigned kStepPrefixLength = 12;  // three bits: the length of that prefix
+constexpr unsigned kStepSlow = 1;          // only the general rules know
+constexpr unsigned kStepWritesBit = 1;     // the glyph's own text is written
+constexpr unsigned kStepOpensBit = 2;      // a syllable starts with the glyph
+constexpr unsigned kStepEndsBit = 3;       // the syllable ends, and nothing starts
+constexpr unsigned kStepConsonantBit = 4;  // the glyph adds a consonant: a nukta goes after it
+constexpr unsigned kStepRemembersBit = 5;  // a following glyph may combine with its letter
+constexpr unsigned kStepSignBit = 6;       // a sign or mark after the cluster
+constexpr unsigned kStepPrefix = 7;        // two bits: which of kRunPrefixes goes first
+constexpr unsigned kStepNext = 9;          // three bits: the plain state after the glyph
 
 // Plain states: a body in the low two bits, a waiting ि in the third.
 constexpr Body kRunBodies[] = {Body::kEmpty, Body::kHalf, Body::kFull, Body::kVowel};
@@ -378,7 +377,7 @@ class Reader {
         if (state_ != Body::kEmpty && state_ != Body::kVowel && !nukta_ && Fits(kNukta.size())) {
           AddNukta();
         } else {
-          Stray(r.text);
+          StrayNukta();
         }
         break;
       case Glyph::kHalant:
@@ -491,9 +490,11 @@ class Reader {
   // starts a syllable of its own (keeping a ि or reph that stands waiting before it). Its
   // text has 16 bytes readable. The caller sets the state it leaves.
   void AddConsonant(const char* text, std::size_t length) {
-    const bool joins =
-        (state_ == Body::kHalf || state_ == Body::kHalant) && Fits(kHalant.length + length);
-    if (!joins) {
+    const bool after_half = state_ == Body::kHalf || state_ == Body::kHalant;
+    const bool joins = after_half && Fits(kHalant.length + length);
+    if (after_half && !joins) {
+      SplitChain();
+    } else if (!joins) {
       if (state_ != Body::kEmpty) Flush();
       if (syllable_ == nullptr) syllable_ = p_;
     }
@@ -503,6 +504,18 @@ class Reader {
     base_end_ = static_cast<std::size_t>(p_ - syllable_);
     nukta_ = false;
     last_letter_ = 0;
+  }
+
+  // A chain of consonants too long for one syllable goes on in the next: this part ends in
+  // a plain halant and takes the reph in front, and a waiting ि or anusvara waits on for the
+  // end of the chain.
+  void SplitChain() {
+    Put(kHalant);
+    if (pending_ & kPreReph) InsertAt(syllable_, kReph);
+    const std::uint8_t waiting = pending_ & (kPreI | kAnusvaraAfter);
+    Close();
+    syllable_ = p_;
+    pending_ = waiting;
   }
 
   // A vowel sign, after the cluster or vowel; anywhere else it stands on its own.
@@ -550,6 +563,24 @@ class Reader {
     InsertAt(at, kNukta);
     if (last_at_ >= base_end_) last_at_ += kNukta.size();
     base_end_ += kNukta.size();
+  }
+
+  // A nukta with no consonant of its own goes where canonical order puts it: before the
+  // halants in front of it, and into the letter before them when that is न, र or ळ.
+  void StrayNukta() {
+    Flush();
+    char* const block = block_.get();
+    char* at = p_;
+    while (at - block >= 3 && std::memcmp(at - 3, kHalant.bytes, 3) == 0) at -= 3;
+    if (at - block >= 3 && at[-3] == '\xE0' && at[-2] == '\xA4') {
+      for (const auto& pair : kComposesWithNukta) {
+        if (static_cast<unsigned char>(at[-1]) == pair[0]) {
+          at[-1] = static_cast<char>(pair[1]);
+          return;
+        }
+      }
+    }
+    InsertAt(at, kNukta);
   }
 
   // Something that belongs to no syllable: it stands where it is.

@@ -353,6 +353,8 @@ class Writer {
   // reph), the reph after the signs it sits over. A ZWJ after a final halant asks for the
   // half form, a ZWNJ for the visible halant.
   void Cluster() {
+    const bool continuing = continues_chain_;
+    bool continues = false;
     std::uint8_t cons[kMaxConsonants];
     bool nukta[kMaxConsonants];
     int n = 0;
@@ -364,7 +366,8 @@ class Writer {
       ++n;
       pos_ += letter.length;
       Peeked next = Peek(pos_);
-      if (next.c.kind == Kind::kNukta) {
+      // One nukta belongs to the consonant; a second one stands on its own.
+      if (next.c.kind == Kind::kNukta && !nukta[n - 1]) {
         nukta[n - 1] = true;
         pos_ += 3;
         next = Peek(pos_);
@@ -372,7 +375,7 @@ class Writer {
       if (next.cp != kVirama) break;
       std::size_t after = pos_ + 3;
       next = Peek(after);
-      if (next.c.kind == Kind::kNukta) {
+      if (next.c.kind == Kind::kNukta && !nukta[n - 1]) {
         nukta[n - 1] = true;
         after += 3;
         next = Peek(after);
@@ -386,11 +389,14 @@ class Writer {
           next = Peek(after);
         }
       }
-      if (next.c.kind == Kind::kConsonant && n < kMaxConsonants) {
+      if (next.c.kind == Kind::kConsonant) {
         pos_ = after;
-        continue;
-      }
-      if (next.cp == kZwj) {
+        if (n < kMaxConsonants) continue;
+        // A longer chain goes on in a cluster of its own, joined by a visible halant, as
+        // reading joins it again.
+        tail = Tail::kHalant;
+        continues = true;
+      } else if (next.cp == kZwj) {
         tail = Tail::kHalfForm;
         pos_ = after + 3;
       } else if (next.cp == kZwnj) {
@@ -402,11 +408,12 @@ class Writer {
       }
       break;
     }
+    continues_chain_ = continues;
     Signs signs;
     if (tail == Tail::kNone) ReadSigns(signs);
 
     // र and a halant before another consonant is the reph, drawn after the whole cluster.
-    const bool reph = n >= 2 && cons[0] == kRaSlot && !nukta[0];
+    const bool reph = !continuing && n >= 2 && cons[0] == kRaSlot && !nukta[0];
     const int first_unit = reph ? 1 : 0;
     bool reph_glyph = reph;
     if (reph && !t_.forms[UnitRow(cons, nukta, n, first_unit)].reph) reph_glyph = false;
@@ -470,6 +477,8 @@ class Writer {
   const Tables& t_;
   std::unique_ptr<char[]> block_;
   char* p_;
+  // The last cluster ended at the most consonants a cluster holds, and its chain goes on.
+  bool continues_chain_ = false;
 };
 
 }  // namespace

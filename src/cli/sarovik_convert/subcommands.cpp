@@ -7,6 +7,8 @@ namespace sarovik::cli {
 // Each subcommand is a file of its own with its run function, declared here and listed in the
 // table in the order the usage shows them.
 int RunPdf(std::span<const std::string_view> args);
+int RunUnicode(std::span<const std::string_view> args);
+int RunKruti(std::span<const std::string_view> args);
 
 namespace {
 
@@ -14,6 +16,14 @@ constexpr std::array kSubcommands = {
     Subcommand{"pdf",
                "pdf SOURCE [TARGET]   write SOURCE as a PDF file (default: SOURCE with .pdf)",
                RunPdf},
+    Subcommand{
+        "unicode",
+        "unicode SOURCE [TARGET]   Kruti Dev document as UTF-8 (default: SOURCE-unicode.txt)",
+        RunUnicode},
+    Subcommand{
+        "kruti",
+        "kruti SOURCE [TARGET]   UTF-8 text as a Kruti Dev document (default: SOURCE with .svk)",
+        RunKruti},
 };
 
 }  // namespace
