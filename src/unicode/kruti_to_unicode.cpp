@@ -292,6 +292,10 @@ class Reader {
   // A syllable longer than this is ended, so that it always fits in the block's slack.
   static constexpr std::size_t kMaxSyllable = 160;
   static constexpr std::size_t kSlack = 512;
+  // How far a stray nukta looks back over halants, and the output that draining the block
+  // keeps so that it always can.
+  static constexpr std::size_t kMostHalantsBehind = 16;
+  static constexpr std::size_t kKeptBehind = 64;
   // The most a glyph of a plain run writes: a prefix and its text, each copied 16 wide.
   static constexpr std::size_t kMostPerGlyph = 32;
   // A plain run reads a syllable up to this long; the general rules take it on from there.
@@ -571,7 +575,10 @@ class Reader {
     Flush();
     char* const block = block_.get();
     char* at = p_;
-    while (at - block >= 3 && std::memcmp(at - 3, kHalant.bytes, 3) == 0) at -= 3;
+    for (std::size_t halants = 0; halants < kMostHalantsBehind && at - block >= 3 &&
+                                  std::memcmp(at - 3, kHalant.bytes, 3) == 0;
+         ++halants)
+      at -= 3;
     if (at - block >= 3 && at[-3] == '\xE0' && at[-2] == '\xA4') {
       for (const auto& pair : kComposesWithNukta) {
         if (static_cast<unsigned char>(at[-1]) == pair[0]) {
@@ -634,15 +641,17 @@ class Reader {
     p_ += s.size();
   }
 
-  // Passes the block on, keeping the syllable still being read.
+  // Passes the block on, keeping the syllable still being read and the last few characters,
+  // which a stray nukta may reach back into.
   void Drain() {
     char* const block = block_.get();
-    char* const keep = syllable_ != nullptr ? syllable_ : p_;
+    char* keep = std::max(block, p_ - static_cast<std::ptrdiff_t>(kKeptBehind));
+    if (syllable_ != nullptr) keep = std::min(keep, syllable_);
     out_.append(block, static_cast<std::size_t>(keep - block));
     const std::size_t kept = static_cast<std::size_t>(p_ - keep);
     std::memmove(block, keep, kept);
     p_ = block + kept;
-    if (syllable_ != nullptr) syllable_ = block;
+    if (syllable_ != nullptr) syllable_ -= keep - block;
   }
 
   std::string& out_;

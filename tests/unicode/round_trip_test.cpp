@@ -114,6 +114,28 @@ TEST(LineSliceTest, SlicesStartingAtALineConvertAsInsideTheWhole) {
   ExpectLineSlicesConvertAsTheWhole(glyphs, [](std::string_view s) { return KrutiToUnicode(s); });
 }
 
+// Long texts pass through the converters' output blocks many times; what crosses the end of a
+// block must come out as it does in a single line.
+TEST(LineSliceTest, LongTextsConvertAsTheirLinesDo) {
+  std::string unicode;
+  while (unicode.size() < 200000) unicode += CorpusText();
+  const std::string glyphs = UnicodeToKruti(unicode);
+  std::string by_lines_glyphs, by_lines_unicode;
+  for (std::size_t start = 0; start < unicode.size();) {
+    const std::size_t end = unicode.find('\n', start) + 1;
+    by_lines_glyphs += UnicodeToKruti(std::string_view(unicode).substr(start, end - start));
+    start = end;
+  }
+  for (std::size_t start = 0; start < glyphs.size();) {
+    const std::size_t end = glyphs.find('\n', start) + 1;
+    by_lines_unicode += KrutiToUnicode(std::string_view(glyphs).substr(start, end - start));
+    start = end;
+  }
+  EXPECT_TRUE(by_lines_glyphs == glyphs);
+  EXPECT_TRUE(by_lines_unicode == KrutiToUnicode(glyphs));
+  EXPECT_TRUE(by_lines_unicode == NormalizeDevanagari(unicode));
+}
+
 // Reading and writing settle: once text has been read and written twice, a further round
 // changes nothing, whatever the codes were. Every reading is well-formed UTF-8.
 TEST(SettlingTest, EveryPairOfCodesSettlesAfterTwoRounds) {
