@@ -75,12 +75,13 @@ int RunKruti(std::span<const std::string_view> args) {
   return ConvertFile(args, "kruti", ending, [](std::string_view utf8) {
     KrutiWriteCounts counts;
     std::string glyphs = WithDocumentLineBreaks(UnicodeToKruti(utf8, &counts));
+    const auto characters = [](std::size_t n) { return n == 1 ? " character" : " characters"; };
     if (counts.no_glyph != 0)
-      std::cerr << "sarovik-convert: " << counts.no_glyph
-                << " characters have no glyph in Kruti Dev 010 and became \"?\"\n";
+      std::cerr << "sarovik-convert: " << counts.no_glyph << characters(counts.no_glyph)
+                << " with no glyph in Kruti Dev 010 became \"?\"\n";
     if (counts.kept_ascii != 0)
-      std::cerr << "sarovik-convert: " << counts.kept_ascii
-                << " Latin characters kept their codes, which Kruti Dev 010 shows as Devanagari\n";
+      std::cerr << "sarovik-convert: " << counts.kept_ascii << characters(counts.kept_ascii)
+                << " of Latin kept their codes, which Kruti Dev 010 shows as Devanagari\n";
     return glyphs;
   });
 }

@@ -49,9 +49,9 @@ TEST_F(ConvertUnicodeTest, KrutiWritesADocumentWithCrLfAndCountsWhatHasNoGlyph) 
   EXPECT_EQ(result.exit_status, 0);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err,
-            "sarovik-convert: 1 characters have no glyph in Kruti Dev 010 and became \"?\"\n"
-            "sarovik-convert: 3 Latin characters kept their codes, which Kruti Dev 010 shows as "
-            "Devanagari\n");
+            "sarovik-convert: 1 character with no glyph in Kruti Dev 010 became \"?\"\n"
+            "sarovik-convert: 3 characters of Latin kept their codes, which Kruti Dev 010 shows "
+            "as Devanagari\n");
   EXPECT_EQ(ReadBytes(dir_ / "hindi.svk"), "\\ ue% PDF\r\nfd\r\n");
 
   // A source that is itself a .svk file is not replaced.
