@@ -36,3 +36,5 @@ shoot splash 2
 shoot main 3 SAROVIK_TEST_SPLASH_MS=50 "SAROVIK_TEST_TYPE=jdke ds fy, fganh Vkbi djsa"
 shoot about 3 SAROVIK_TEST_SPLASH_MS=50 SAROVIK_TEST_OPEN=about
 shoot picker 3 SAROVIK_TEST_SPLASH_MS=50 SAROVIK_TEST_MODE=normal SAROVIK_TEST_TYPE=abzz
+shoot unicode 3 SAROVIK_TEST_SPLASH_MS=50 SAROVIK_TEST_OPEN=unicode \
+  "SAROVIK_TEST_TYPE=Ojdc kf hdjf/ mdldjr kejd/ Mf&e &f hjf kqx"

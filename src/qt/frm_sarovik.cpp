@@ -1,23 +1,28 @@
 #include "qt/frm_sarovik.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolBar>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "net/curl_mail.h"
 #include "pdf/convert_to_pdf.h"
 #include "print/print_command.h"
+#include "qt/document_text.h"
 #include "qt/frm_about.h"
 #include "qt/frm_spl.h"
 #include "qt/print/print_preview.h"
 #include "qt/print/qt_printer_opener.h"
 #include "qt/qt_dialogs.h"
 #include "qt/svg_picture.h"
+#include "qt/unicode/unicode_commands.h"
+#include "qt/unicode/unicode_view.h"
 #include "qt/web/frm_web.h"
 #include "qt/web/qt_open_service.h"
 #include "shell/mail/send_mail.h"
@@ -37,6 +42,8 @@ namespace sarovik {
 namespace {
 
 constexpr float kTwipsPerPixel = 15;
+// Between the box and the Unicode view below it.
+constexpr float kViewGapTwips = 60;
 constexpr int kPictureSize = 19;
 constexpr const char* kStartCaption = "Sarovik: Inscript Based Basic Devnagari Word Processor";
 
@@ -51,6 +58,8 @@ constexpr auto kHandlers = std::to_array<Handler>({
     {"mnuOpen_Click", &FrmSarovik::mnuOpen_Click},
     {"mnuSave_Click", &FrmSarovik::mnuSave_Click},
     {"mnuSaveAs_Click", &FrmSarovik::mnuSaveAs_Click},
+    {"mnuExportUnicode_Click", &FrmSarovik::mnuExportUnicode_Click},
+    {"mnuImportUnicode_Click", &FrmSarovik::mnuImportUnicode_Click},
     {"mnuPrint_Click", &FrmSarovik::mnuPrint_Click},
     {"mnuPrintPreview_Click", &FrmSarovik::mnuPrintPreview_Click},
     {"mnuClose_Click", &FrmSarovik::mnuClose_Click},
@@ -58,10 +67,13 @@ constexpr auto kHandlers = std::to_array<Handler>({
     {"mnuCut_Click", &FrmSarovik::mnuCut_Click},
     {"mnuCopy_Click", &FrmSarovik::mnuCopy_Click},
     {"mnuPaste_Click", &FrmSarovik::mnuPaste_Click},
+    {"mnuCopyUnicode_Click", &FrmSarovik::mnuCopyUnicode_Click},
+    {"mnuPasteUnicode_Click", &FrmSarovik::mnuPasteUnicode_Click},
     {"mnuSelectAll_Click", &FrmSarovik::mnuSelectAll_Click},
     {"mnuClearAll_Click", &FrmSarovik::mnuClearAll_Click},
     {"mnuFind_Click", &FrmSarovik::mnuFind_Click},
     {"mnuReplace_Click", &FrmSarovik::mnuReplace_Click},
+    {"mnuUnicodeView_Click", &FrmSarovik::mnuUnicodeView_Click},
     {"mnuInscript_Click", &FrmSarovik::mnuInscript_Click},
     {"mnuNormal_Click", &FrmSarovik::mnuNormal_Click},
     {"mnuArial_Click", &FrmSarovik::mnuArial_Click},
@@ -99,6 +111,10 @@ constexpr auto kHandlers = std::to_array<Handler>({
     {"ConvertToPDF", &FrmSarovik::ConvertToPDF},
 });
 
+int Pixels(float twips) {
+  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
 QKeySequence CtrlShortcut(char letter) {
   return QKeySequence(
       QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'))));
@@ -125,6 +141,11 @@ FrmSarovik::FrmSarovik(const Settings& settings, Dialogs* dialogs, QWidget* pare
   txtMain_->setObjectName(QStringLiteral("txtMain"));
   keys_ = std::make_unique<EngineKeys>(state_, *txtMain_, &picker_);
   txtMain_->SetKeyEvents(keys_.get());
+  unicode_ = new UnicodeView(
+      txtMain_, [](QStringView text) { return DocumentTextToGlyphs(text); }, client);
+  unicode_->setObjectName(QStringLiteral("txtUnicode"));
+  // Hidden, the view follows nothing and costs nothing per key.
+  unicode_->hide();
   open_service_ = std::make_unique<QtOpenService>();
   news_ = std::make_unique<QtNewsWindows>(*this, settings_);
   find_replace_ = std::make_unique<FindReplaceWindows>(state_, *txtMain_, *dialogs_, this);
@@ -168,6 +189,8 @@ void FrmSarovik::BuildMenus() {
     const char* handler = row.handler;
     connect(action, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
   }
+  unicode_item_ = menuBar()->findChild<QAction*>(QStringLiteral("mnuUnicodeView_Click"));
+  unicode_item_->setCheckable(true);
 }
 
 void FrmSarovik::BuildToolbar() {
@@ -266,6 +289,14 @@ void FrmSarovik::Form_Load() {
 
 void FrmSarovik::Form_Resize() {
   sarovik::Form_Resize(*txtMain_, *this);
+  if (unicode_->isHidden()) return;
+  // The box keeps its left, top and width and gives the lower half of its height to the view.
+  const float height = txtMain_->Height();
+  const float box_height = std::floor((height - kViewGapTwips) / 2);
+  txtMain_->SetHeight(box_height);
+  const float view_top = txtMain_->Top() + box_height + kViewGapTwips;
+  unicode_->setGeometry(Pixels(txtMain_->Left()), Pixels(view_top), Pixels(txtMain_->Width()),
+                        Pixels(height - box_height - kViewGapTwips));
 }
 
 void FrmSarovik::resizeEvent(QResizeEvent* e) {
@@ -315,6 +346,13 @@ void FrmSarovik::mnuExit_Click() {
   sarovik::mnuExit_Click(Document());
 }
 
+void FrmSarovik::mnuExportUnicode_Click() {
+  sarovik::mnuExportUnicode_Click(Document());
+}
+void FrmSarovik::mnuImportUnicode_Click() {
+  sarovik::mnuImportUnicode_Click(Document());
+}
+
 void FrmSarovik::mnuPrint_Click() {
   qt::QtPrinterOpener opener(Printer());
   sarovik::mnuPrint_Click(*txtMain_, *dialogs_, opener, *this);
@@ -333,6 +371,12 @@ void FrmSarovik::mnuCopy_Click() {
 void FrmSarovik::mnuPaste_Click() {
   sarovik::mnuPaste_Click(state_, *txtMain_, clipboard_, *dialogs_);
 }
+void FrmSarovik::mnuCopyUnicode_Click() {
+  sarovik::mnuCopyUnicode_Click(*txtMain_, *QApplication::clipboard());
+}
+void FrmSarovik::mnuPasteUnicode_Click() {
+  sarovik::mnuPasteUnicode_Click(state_, *txtMain_, *QApplication::clipboard(), *dialogs_);
+}
 void FrmSarovik::mnuSelectAll_Click() {
   sarovik::mnuSelectAll_Click(*txtMain_);
 }
@@ -344,6 +388,13 @@ void FrmSarovik::mnuFind_Click() {
 }
 void FrmSarovik::mnuReplace_Click() {
   find_replace_->mnuReplace_Click();
+}
+
+void FrmSarovik::mnuUnicodeView_Click() {
+  const bool show = unicode_->isHidden();
+  unicode_->setVisible(show);
+  unicode_item_->setChecked(show);
+  Form_Resize();
 }
 
 void FrmSarovik::mnuInscript_Click() {

@@ -18,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/settings.h"
 
+class QAction;
 class QPrinter;
 class QToolBar;
 
@@ -27,6 +28,7 @@ class MailComponent;
 class QtDialogs;
 class QtNewsWindows;
 class QtOpenService;
+class UnicodeView;
 
 // The main window: the menu bar, the toolbar and the document box txtMain, the fields the
 // commands share, and one operation per menu item and toolbar key, each handing its work to
@@ -43,6 +45,8 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   AppState& State() { return state_; }
   QtTextBox& txtMain() { return *txtMain_; }
   QToolBar* Toolbar1() const { return Toolbar1_; }
+  // The read-only Unicode of the document, below the box while "Unicode View" is checked.
+  UnicodeView& Unicode() const { return *unicode_; }
   FrmAbout* About() const { return about_.data(); }
   FrmSpl* Picker() const { return spl_.data(); }
   const FindReplaceWindows& FindAndReplace() const { return *find_replace_; }
@@ -71,6 +75,8 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   void mnuOpen_Click();
   void mnuSave_Click();
   void mnuSaveAs_Click();
+  void mnuExportUnicode_Click();
+  void mnuImportUnicode_Click();
   void mnuPrint_Click();
   void mnuPrintPreview_Click();
   void mnuClose_Click();
@@ -79,10 +85,14 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   void mnuCut_Click();
   void mnuCopy_Click();
   void mnuPaste_Click();
+  void mnuCopyUnicode_Click();
+  void mnuPasteUnicode_Click();
   void mnuSelectAll_Click();
   void mnuClearAll_Click();
   void mnuFind_Click();
   void mnuReplace_Click();
+
+  void mnuUnicodeView_Click();
 
   void mnuInscript_Click();
   void mnuNormal_Click();
@@ -154,6 +164,8 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   QtClipboard clipboard_;
   QtTextBox* txtMain_ = nullptr;
   QToolBar* Toolbar1_ = nullptr;
+  UnicodeView* unicode_ = nullptr;
+  QAction* unicode_item_ = nullptr;
   SplOpener picker_{*this};
   std::unique_ptr<EngineKeys> keys_;
   std::unique_ptr<QPrinter> printer_;

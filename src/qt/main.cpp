@@ -12,7 +12,7 @@ namespace {
 // For test runs and screenshots only: SAROVIK_TEST_SPLASH_MS shortens the splash timer's
 // tick; SAROVIK_TEST_TYPE is typed into the document box as key presses once the main window
 // shows (in Normal mode when SAROVIK_TEST_MODE is "normal"); SAROVIK_TEST_OPEN=about opens the
-// About window.
+// About window, SAROVIK_TEST_OPEN=unicode shows the Unicode view.
 int SplashInterval() {
   bool ok = false;
   const int ms = qEnvironmentVariableIntValue("SAROVIK_TEST_SPLASH_MS", &ok);
@@ -33,13 +33,18 @@ void TypeKeys(QWidget* target, const QString& keys) {
 void RunTestRequests(sarovik::FrmSarovik& window) {
   if (qgetenv("SAROVIK_TEST_MODE") == "normal") window.mnuNormal_Click();
   const QString keys = qEnvironmentVariable("SAROVIK_TEST_TYPE");
+  const QByteArray open = qgetenv("SAROVIK_TEST_OPEN");
+  if (open == "unicode") window.mnuUnicodeView_Click();
   if (!keys.isEmpty()) TypeKeys(&window.txtMain(), keys);
-  if (qgetenv("SAROVIK_TEST_OPEN") == "about") window.mnuAbout_Click();
+  if (open == "about") window.mnuAbout_Click();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The news window's web engine needs OpenGL contexts shared between windows, which can be
+  // asked for only before the application object exists.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Sarovik"));
   QApplication::setApplicationName(QStringLiteral("Sarovik"));

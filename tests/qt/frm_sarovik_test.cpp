@@ -8,7 +8,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
+#include "qt/unicode/unicode_commands.h"
+#include "qt/unicode/unicode_view.h"
 #include "qt/window_fixture.h"
 #include "shell/documents/document_commands.h"
 #include "shell/window/menu_table.h"
@@ -173,6 +176,41 @@ std::map<std::string, Check> Effects() {
   e["mnuCopy_Click"] = clipboard("xy", "abc", "b");
   e["mnuCut_Click"] = clipboard("xy", "ac", "b");
   e["mnuPaste_Click"] = clipboard("xy", "axyc", "xy");
+  e["mnuCopyUnicode_Click"] = [](TestWindow& t, const auto& run) {
+    QApplication::clipboard()->setText(QStringLiteral("xy"));
+    t.box().SetText("fd /keZ");
+    t.box().SetSelStart(3);
+    t.box().SetSelLength(4);
+    run();
+    EXPECT_EQ(t.box().Text(), "fd /keZ");
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("धर्म"));
+  };
+  e["mnuPasteUnicode_Click"] = [](TestWindow& t, const auto& run) {
+    QApplication::clipboard()->setText(QString::fromUtf8("कि"));
+    t.box().SetText("abc");
+    t.box().SetSelStart(1);
+    t.box().SetSelLength(1);
+    run();
+    EXPECT_EQ(t.box().Text(), "afdc");
+    EXPECT_TRUE(t.w().State().textboxused);
+  };
+  e["mnuExportUnicode_Click"] = file_dialog("save", kUnicodeTextFilter);
+  e["mnuImportUnicode_Click"] = file_dialog("open", kUnicodeTextFilter);
+  // The check mark follows the view; hidden again, the box has its whole height back.
+  e["mnuUnicodeView_Click"] = [](TestWindow& t, const auto& run) {
+    t.box().SetText("fd");
+    auto* item = t.w().menuBar()->findChild<QAction*>(QStringLiteral("mnuUnicodeView_Click"));
+    ASSERT_TRUE(item->isCheckable());
+    run();
+    EXPECT_FALSE(t.w().Unicode().isHidden());
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_EQ(t.w().Unicode().toPlainText(), QString::fromUtf8("कि"));
+    EXPECT_LT(t.box().Height(), 9600);
+    run();
+    EXPECT_TRUE(t.w().Unicode().isHidden());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FLOAT_EQ(t.box().Height(), 9600);
+  };
   e["mnuFind_Click"] = [](TestWindow& t, const auto& run) {
     run();
     ASSERT_NE(t.w().FindAndReplace().Find(), nullptr);
@@ -284,8 +322,8 @@ TEST(MainWindowMenus, CaptionsShortcutsAndOrder) {
   const QList<QAction*> menus = t.w().menuBar()->actions();
   QStringList titles;
   for (QAction* m : menus) titles << m->text();
-  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Keyboard", "F&ormat", "&Calculate", "&Web",
-                                 "&Memory", "&Help"}));
+  EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Keyboard", "F&ormat", "&Calculate",
+                                 "&Web", "&Memory", "&Help"}));
   // Walk the menus as a user sees them, and the table alongside.
   std::size_t row = 0;
   for (QAction* m : menus) {
@@ -311,6 +349,9 @@ TEST(MainWindowMenus, CaptionsShortcutsAndOrder) {
       const QKeySequence want =
           r.shortcut ? QKeySequence(QStringLiteral("Ctrl+") + r.shortcut) : QKeySequence();
       EXPECT_EQ(item->shortcut(), want) << r.caption;
+      // Only the item that shows and hides a pane carries a check mark.
+      EXPECT_EQ(item->isCheckable(), std::string_view(r.handler) == "mnuUnicodeView_Click")
+          << r.caption;
     }
   }
   EXPECT_EQ(row, kMenuRows.size());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
@@ -9,6 +11,7 @@
 
 #include "engine/special_chars.h"
 #include "qt/frm_spl.h"
+#include "qt/unicode/unicode_view.h"
 #include "qt/window_fixture.h"
 #include "shell/documents/temp_folder.h"
 #include "tools/cp1252.h"
@@ -190,6 +193,55 @@ TEST(MainWindow, PickerNeedsTwoLowerZInNormalMode) {
     t.Type(c.keys);
     EXPECT_EQ(t.w().Picker(), nullptr) << c.name;
   }
+}
+
+// Inscript words with a reph, conjuncts and the sign ि, typed into the real window: the Unicode
+// view, shown from its menu item, follows each key, and the Unicode commands of the Edit and
+// File menus carry the same Unicode to the clipboard and to files and back.
+TEST(MainWindow, UnicodeViewAndCommandsThroughTheMenus) {
+  TestWindow t;
+  ASSERT_TRUE(t.ShowActive());
+  testing::TempFolder folder;
+  auto menu_item = [&](const char* handler) {
+    QAction* item = t.w().menuBar()->findChild<QAction*>(QLatin1String(handler));
+    EXPECT_NE(item, nullptr) << handler;
+    if (item) item->trigger();
+  };
+  const UnicodeView& view = t.w().Unicode();
+  t.Type("Ojdc kf");
+  EXPECT_TRUE(view.isHidden());
+  menu_item("mnuUnicodeView_Click");
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_EQ(view.toPlainText(), QString::fromUtf8("धर्म कि"));
+  EXPECT_EQ(t.box().geometry(), QRect(7, 37, 1011, 318));
+  EXPECT_EQ(view.geometry(), QRect(7, 359, 1011, 318));
+
+  t.Type("\rhdjf/ Mf&e");
+  EXPECT_EQ(view.toPlainText(), QString::fromUtf8("धर्म कि\nप्रिय शिक्षा"));
+  EXPECT_EQ(view.CaretLine(), 1);
+
+  t.w().mnuSelectAll_Click();
+  menu_item("mnuCopyUnicode_Click");
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("धर्म कि\nप्रिय शिक्षा"));
+
+  t.dialogs.files = {folder.File("typed")};
+  menu_item("mnuExportUnicode_Click");
+  EXPECT_EQ(testing::ReadBytes(folder.File("typed.txt")), "धर्म कि\r\nप्रिय शिक्षा");
+
+  testing::WriteBytes(folder.File("in.txt"), "कार्य\nस्त्री");
+  t.dialogs.answers = {MsgAnswer::No};
+  t.dialogs.files = {folder.File("in.txt")};
+  menu_item("mnuImportUnicode_Click");
+  EXPECT_EQ(view.toPlainText(), QString::fromUtf8("कार्य\nस्त्री"));
+  t.box().SetSelStart(t.box().Length());
+  t.Type("kf");
+  EXPECT_EQ(view.toPlainText(), QString::fromUtf8("कार्य\nस्त्रीकि"));
+  EXPECT_TRUE(t.dialogs.answers.empty());
+  EXPECT_TRUE(t.dialogs.files.empty());
+
+  menu_item("mnuUnicodeView_Click");
+  EXPECT_TRUE(view.isHidden());
+  EXPECT_EQ(t.box().geometry(), QRect(7, 37, 1011, 640));
 }
 
 class MainWindowUnload : public ::testing::Test {

@@ -6,9 +6,15 @@
 #include <QTest>
 #include <QTextDocument>
 #include <memory>
+#include <optional>
 
+#include "engine/key_script.h"
 #include "engine/text_box_contract.h"
+#include "engine/text_box_model.h"
+#include "qt/document_text.h"
+#include "qt/qt_keys.h"
 #include "qt/qt_text_box.h"
+#include "qt/unicode/unicode_view.h"
 
 namespace sarovik {
 namespace {
@@ -146,6 +152,63 @@ TEST(QtTextBox, CaretStaysInViewWhileTyping) {
     QTest::keyClick(&box, Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_TRUE(box.viewport()->rect().contains(box.cursorRect())) << "line " << line;
+  }
+}
+
+}  // namespace
+}  // namespace sarovik
+
+namespace sarovik {
+namespace {
+
+// Keys typed next to line breaks into a box that has never been shown, so that its blocks are
+// not laid out when the engine moves the selection: the box gives what the engine gives on its
+// model, through key events and through the handlers called directly, with and without a view
+// that follows the box.
+TEST(QtTextBox, KeysNextToLineBreaksInABoxNeverShown) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t caret;
+    const char* keys;
+  } kCases[] = {
+      {"M after a 10, before a lone 13", "\n\r", 1, "m"},
+      {"M before a 13, 10", "\r\n", 0, "m"},
+      {"M after a 13, 10", "a\r\n", 3, "m"},
+      {"vowel sign at the start of a line", "\r\nk", 2, "kf"},
+      {"reph and halant after a lone 13", "\r", 1, "Ojdc"},
+      {"Backspace over a 13, 10, then M", "k\r\n", 3, "\bm"},
+      {"Enter between a 10 and a 13", "\n\r", 1, "\rm"},
+  };
+  for (const auto& c : kCases) {
+    EngineFields model_fields;
+    TextBoxModel model(c.text);
+    model.SetSelStart(c.caret);
+    TypeBytes(model_fields, model, c.keys, nullptr);
+    for (const bool events : {true, false}) {
+      for (const bool with_view : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << c.name << (events ? ", key events" : ", handlers")
+                                          << (with_view ? ", with a view" : ""));
+        EngineFields fields;
+        QtTextBox box;
+        EngineKeys keys(fields, box, nullptr);
+        box.SetKeyEvents(&keys);
+        std::optional<UnicodeView> view;
+        if (with_view) {
+          view.emplace(&box, [](QStringView t) { return DocumentTextToGlyphs(t); });
+          ASSERT_TRUE(view->Following());
+        }
+        box.SetText(c.text);
+        box.SetSelStart(c.caret);
+        if (events)
+          testing::TypeBytesInto(&box, c.keys);
+        else
+          TypeBytes(fields, box, c.keys, nullptr);
+        EXPECT_EQ(box.Text(), model.Text());
+        EXPECT_EQ(box.SelStart(), model.SelStart());
+        EXPECT_EQ(box.SelLength(), model.SelLength());
+      }
+    }
   }
 }
 

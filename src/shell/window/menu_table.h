@@ -20,6 +20,8 @@ inline constexpr auto kMenuRows = std::to_array<MenuRow>({
     {"&File", nullptr, nullptr, 0, nullptr},
     {"&File", nullptr, "Save", 0, "mnuSave_Click"},
     {"&File", nullptr, "Save As", 'S', "mnuSaveAs_Click"},
+    {"&File", nullptr, "Export as Unicode Text...", 0, "mnuExportUnicode_Click"},
+    {"&File", nullptr, "Import Unicode Text...", 0, "mnuImportUnicode_Click"},
     {"&File", nullptr, nullptr, 0, nullptr},
     {"&File", nullptr, "Print", 'P', "mnuPrint_Click"},
     {"&File", nullptr, "Print Preview", 0, "mnuPrintPreview_Click"},
@@ -30,12 +32,18 @@ inline constexpr auto kMenuRows = std::to_array<MenuRow>({
     {"&Edit", nullptr, "Cut", 'X', "mnuCut_Click"},
     {"&Edit", nullptr, "Copy", 'C', "mnuCopy_Click"},
     {"&Edit", nullptr, "Paste", 'V', "mnuPaste_Click"},
+    {"&Edit", nullptr, "Copy as Unicode", 0, "mnuCopyUnicode_Click"},
+    {"&Edit", nullptr, "Paste Unicode", 0, "mnuPasteUnicode_Click"},
     {"&Edit", nullptr, nullptr, 0, nullptr},
     {"&Edit", nullptr, "Select All", 'A', "mnuSelectAll_Click"},
     {"&Edit", nullptr, "Clear All", 'L', "mnuClearAll_Click"},
     {"&Edit", nullptr, nullptr, 0, nullptr},
     {"&Edit", nullptr, "Find", 'F', "mnuFind_Click"},
     {"&Edit", nullptr, "Replace", 'R', "mnuReplace_Click"},
+
+    // Where a word processor has it, right after Edit; the item shows and hides the Unicode
+    // view, and its check mark tells which.
+    {"&View", nullptr, "Unicode View", 0, "mnuUnicodeView_Click"},
 
     {"&Keyboard", nullptr, "Inscript", 'I', "mnuInscript_Click"},
     {"&Keyboard", nullptr, "Old Style", 'D', "mnuNormal_Click"},

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "shell/window/menu_table.h"
 #include "shell/window/toolbar_table.h"
@@ -97,6 +98,33 @@ TEST(MenuTable, ShortcutsAreUniqueAndItemsHaveHandlers) {
   }
   EXPECT_EQ(shortcuts, (std::set<char>{'N', 'O', 'S', 'P', 'E', 'X', 'C', 'V', 'A', 'L', 'F', 'R',
                                        'I', 'D', 'K', 'W', 'H', 'Y', 'M'}));
+}
+
+// The Unicode commands stand right after their plain counterparts, without shortcuts, and the
+// View menu comes right after Edit.
+TEST(MenuTable, UnicodeItemsFollowTheirPlainCounterparts) {
+  const struct {
+    std::string_view handler;
+    std::string_view menu;
+    std::string_view after;
+  } kCases[] = {
+      {"mnuExportUnicode_Click", "&File", "mnuSaveAs_Click"},
+      {"mnuImportUnicode_Click", "&File", "mnuExportUnicode_Click"},
+      {"mnuCopyUnicode_Click", "&Edit", "mnuPaste_Click"},
+      {"mnuPasteUnicode_Click", "&Edit", "mnuCopyUnicode_Click"},
+      {"mnuUnicodeView_Click", "&View", "mnuReplace_Click"},
+  };
+  for (const auto& c : kCases) {
+    std::size_t i = 1;
+    while (i < kMenuRows.size() &&
+           (kMenuRows[i].handler == nullptr || kMenuRows[i].handler != c.handler))
+      ++i;
+    ASSERT_LT(i, kMenuRows.size()) << c.handler;
+    EXPECT_EQ(kMenuRows[i].menu, c.menu) << c.handler;
+    ASSERT_NE(kMenuRows[i - 1].handler, nullptr) << c.handler;
+    EXPECT_EQ(kMenuRows[i - 1].handler, c.after) << c.handler;
+    EXPECT_EQ(kMenuRows[i].shortcut, 0) << c.handler;
+  }
 }
 
 }  // namespace
