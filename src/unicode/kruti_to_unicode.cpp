@@ -131,6 +131,7 @@ const Piece kColon = MakePiece(":");
 const Piece kRunPrefixes[] = {MakePiece(""), MakePiece("्"), MakePiece("्\u200D"), MakePiece("ि")};
 constexpr std::string_view kReph = "र्";
 constexpr std::string_view kNukta = "़";
+const Piece kDottedNukta = MakePiece("\u25CC़");
 
 // The last byte of न, र and ळ, and of the letters with nukta that NFC composes them into.
 constexpr unsigned char kComposesWithNukta[][2] = {{0xA8, 0xA9}, {0xB0, 0xB1}, {0xB3, 0xB4}};
@@ -292,10 +293,8 @@ class Reader {
   // A syllable longer than this is ended, so that it always fits in the block's slack.
   static constexpr std::size_t kMaxSyllable = 160;
   static constexpr std::size_t kSlack = 512;
-  // How far a stray nukta looks back over halants, and the output that draining the block
-  // keeps so that it always can.
-  static constexpr std::size_t kMostHalantsBehind = 16;
-  static constexpr std::size_t kKeptBehind = 64;
+  // The output that draining the block keeps, so that a stray nukta can see what it follows.
+  static constexpr std::size_t kKeptBehind = 16;
   // The most a glyph of a plain run writes: a prefix and its text, each copied 16 wide.
   static constexpr std::size_t kMostPerGlyph = 32;
   // A plain run reads a syllable up to this long; the general rules take it on from there.
@@ -569,25 +568,25 @@ class Reader {
     base_end_ += kNukta.size();
   }
 
-  // A nukta with no consonant of its own goes where canonical order puts it: before the
-  // halants in front of it, and into the letter before them when that is न, र or ळ.
+  // A nukta with no consonant of its own: after न, र or ळ it makes one letter with it, as
+  // canonical composition has it; after a halant it stands on a dotted circle, the way
+  // Unicode shows a mark with no letter, which keeps it out of the halant's canonical order.
   void StrayNukta() {
     Flush();
     char* const block = block_.get();
-    char* at = p_;
-    for (std::size_t halants = 0; halants < kMostHalantsBehind && at - block >= 3 &&
-                                  std::memcmp(at - 3, kHalant.bytes, 3) == 0;
-         ++halants)
-      at -= 3;
-    if (at - block >= 3 && at[-3] == '\xE0' && at[-2] == '\xA4') {
+    if (p_ - block >= 3 && std::memcmp(p_ - 3, kHalant.bytes, 3) == 0) {
+      Put(kDottedNukta);
+      return;
+    }
+    if (p_ - block >= 3 && p_[-3] == '\xE0' && p_[-2] == '\xA4') {
       for (const auto& pair : kComposesWithNukta) {
-        if (static_cast<unsigned char>(at[-1]) == pair[0]) {
-          at[-1] = static_cast<char>(pair[1]);
+        if (static_cast<unsigned char>(p_[-1]) == pair[0]) {
+          p_[-1] = static_cast<char>(pair[1]);
           return;
         }
       }
     }
-    InsertAt(at, kNukta);
+    Put(MakePiece(kNukta));
   }
 
   // Something that belongs to no syllable: it stands where it is.

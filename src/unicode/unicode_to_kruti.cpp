@@ -26,6 +26,8 @@ constexpr char32_t kNuktaSign = U'़';
 constexpr char32_t kZwnj = 0x200C;
 constexpr char32_t kZwj = 0x200D;
 constexpr char32_t kByteOrderMark = 0xFEFF;
+// The dotted circle on which Unicode shows a mark with no letter; it has no glyph of its own.
+constexpr char32_t kDottedCircle = 0x25CC;
 
 enum class Kind : std::uint8_t {
   kNone,
@@ -287,7 +289,7 @@ class Writer {
   }
 
   void Other(char32_t cp) {
-    if (cp == kZwj || cp == kZwnj || cp == kByteOrderMark) return;
+    if (cp == kZwj || cp == kZwnj || cp == kByteOrderMark || cp == kDottedCircle) return;
     const std::string_view symbol = SymbolFor(cp);
     if (!symbol.empty()) {
       Put(MakePiece(symbol));

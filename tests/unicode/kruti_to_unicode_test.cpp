@@ -249,6 +249,11 @@ TEST(KrutiToUnicodeTest, GlyphsThatBelongToNoClusterStandWhereTheyAre) {
       {"\xC6", "िर्"},
       {"a", "ं"},
       {"%", ":"},
+      // A nukta with no consonant: one letter with र, or on a dotted circle after a halant,
+      // so that the text stays in canonical order.
+      {"z+", "्\u0931"},
+      {"Z+", "र्\u25CC़"},
+      {"dk~+", "का्\u25CC़"},
   });
 }
 

@@ -120,6 +120,7 @@ TEST(UnicodeToKrutiTest, FinalHalantAndJoiners) {
       {"र्\u200Dय", "j+~;"},
       {"\u200D", ""},
       {"\uFEFFक", "d"},
+      {"्\u25CC़", "~+"},
   });
 }
 
