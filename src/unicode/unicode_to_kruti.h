@@ -18,7 +18,9 @@ struct KrutiWriteCounts {
 // Kruti Dev 010 glyph codes for Unicode Devanagari text (UTF-8, composed or not), in the
 // order and with the glyphs that the keyboard engine produces when the same letters are
 // typed in Inscript mode: ि and the reph placed around the whole cluster, half forms,
-// conjunct glyphs, the subscript र. Line breaks stay as they are.
+// conjunct glyphs, the subscript र. Line breaks stay as they are. The zero width joiners, the
+// byte-order mark and the dotted circle carry no glyph and leave none (a ZWJ or ZWNJ after a
+// final halant chooses the half form or the visible halant).
 //
 // No cluster reaches over a line break, so converting line by line, or any slice that starts
 // at the beginning of a line, gives the same as converting the whole text.
