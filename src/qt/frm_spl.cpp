@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
-#include "engine/special_chars.h"
+#include "engine/picker.h"
 #include "tools/cp1252.h"
 
 namespace sarovik {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/key_script.h"
-#include "engine/special_chars.h"
+#include "engine/picker.h"
 #include "engine/text_box_model.h"
 
 namespace sarovik::testing {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/special_chars.h"
+#include "engine/picker.h"
 #include "qt/frm_spl.h"
 #include "qt/unicode/unicode_view.h"
 #include "qt/window_fixture.h"

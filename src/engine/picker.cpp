@@ -1,4 +1,4 @@
-#include "engine/special_chars.h"
+#include "engine/picker.h"
 
 #include <algorithm>
 #include <string>
