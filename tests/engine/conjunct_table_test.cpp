@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "support/glyphs.h"
+
 namespace sarovik::testing {
 namespace {
-
-std::string G(std::initializer_list<int> codes) {
-  std::string s;
-  for (int c : codes) s.push_back(static_cast<char>(c));
-  return s;
-}
 
 struct Window {
   const char* name;

@@ -7,6 +7,7 @@
 #include "engine/key_script.h"
 #include "engine/picker.h"
 #include "engine/text_box_model.h"
+#include "support/glyphs.h"
 
 namespace sarovik::testing {
 namespace {
@@ -15,12 +16,6 @@ struct CountingPicker : PickerWindow {
   int shown = 0;
   void Show() override { ++shown; }
 };
-
-std::string G(std::initializer_list<int> codes) {
-  std::string s;
-  for (int c : codes) s.push_back(static_cast<char>(c));
-  return s;
-}
 
 TEST(KeyDown, CtrlBitSetsTheFlagAndNothingClearsIt) {
   for (int shift = 0; shift < 8; ++shift) {

@@ -5,15 +5,10 @@
 #include <string>
 
 #include "engine/text_box_model.h"
+#include "support/glyphs.h"
 
 namespace sarovik::testing {
 namespace {
-
-std::string G(std::initializer_list<int> codes) {
-  std::string s;
-  for (int c : codes) s.push_back(static_cast<char>(c));
-  return s;
-}
 
 struct Step {
   const char* name;
