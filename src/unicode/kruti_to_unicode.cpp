@@ -9,6 +9,7 @@
 
 #include "tools/cp1252.h"
 #include "unicode/kruti_tables.h"
+#include "unicode/padded_piece.h"
 #include "unicode/utf8.h"
 
 namespace sarovik {
@@ -19,16 +20,10 @@ using kruti::Glyph;
 
 // A piece of UTF-8 of at most 15 bytes, padded so that it, or its tail from any of its first
 // eight bytes, can be copied 16 bytes wide.
-struct Piece {
-  char bytes[24] = {};
-  std::uint8_t length = 0;
-};
+using Piece = PaddedPiece<24>;
 
 Piece MakePiece(std::string_view s) {
-  Piece p;
-  std::memcpy(p.bytes, s.data(), s.size());
-  p.length = static_cast<std::uint8_t>(s.size());
-  return p;
+  return MakePaddedPiece<24>(s);
 }
 
 // How a glyph takes part in a plain run of text (see Reader::ReadRun).

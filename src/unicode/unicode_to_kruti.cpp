@@ -8,6 +8,7 @@
 
 #include "tools/cp1252.h"
 #include "unicode/kruti_tables.h"
+#include "unicode/padded_piece.h"
 #include "unicode/utf8.h"
 
 namespace sarovik {
@@ -60,16 +61,10 @@ constexpr char32_t kSignsWithoutGlyph[] = {0x0900, 0x093A, 0x093B, 0x0944, 0x094
                                            0x0955, 0x0956, 0x0957, 0x0962, 0x0963};
 
 // A glyph string, padded so that it can be copied 16 bytes wide.
-struct Piece {
-  char bytes[16] = {};
-  std::uint8_t length = 0;
-};
+using Piece = PaddedPiece<16>;
 
 Piece MakePiece(std::string_view s) {
-  Piece p;
-  std::memcpy(p.bytes, s.data(), s.size());
-  p.length = static_cast<std::uint8_t>(s.size());
-  return p;
+  return MakePaddedPiece<16>(s);
 }
 
 struct Forms {
