@@ -116,12 +116,3 @@ BENCHMARK(BM_TextBoxKeyInOneParagraph)->Arg(100000)->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_BareInsertInOneParagraph)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

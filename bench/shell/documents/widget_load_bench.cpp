@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPlainTextEdit>
 
 #include "qt/qt_text_box.h"
@@ -50,13 +49,3 @@ BENCHMARK(BM_BareSetPlainText)
 
 }  // namespace
 }  // namespace sarovik::bench
-
-// The widgets need an application object; no display is needed.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
