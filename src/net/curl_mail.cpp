@@ -2,13 +2,18 @@
 
 #include <curl/curl.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "net/mime_message.h"
+#include "shell/mail/mail_address.h"
 
 namespace sarovik {
 
@@ -46,16 +51,30 @@ bool HasControlByte(const std::string& s) {
 
 // Why an address cannot go into the envelope and the headers; empty when it can. Control
 // characters and angle brackets would break the SMTP command or the header line whatever the
-// level; level 1 also wants a local part and a domain around an "@".
-std::string AddressProblem(const std::string& address, int level) {
+// level; level 1 wants exactly one plain address.
+std::string EnvelopeProblem(const std::string& address, int level) {
   if (HasControlByte(address)) return "the address holds a control character";
   if (address.find_first_of("<>") != std::string::npos) return "the address holds < or >";
-  if (level >= 1) {
-    const auto at = address.rfind('@');
-    if (at == std::string::npos || at == 0 || at + 1 == address.size())
-      return "\"" + address + "\" is not an email address";
-  }
+  if (level >= 1)
+    if (std::string why = AddressProblem(address); !why.empty())
+      return QuoteForMessage(address) + " " + why;
   return {};
+}
+
+// The connection's socket is kept where CancelSend can reach it; curl opens and closes it
+// through these two callbacks.
+curl_socket_t OpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+  return static_cast<CurlMail::Connection*>(user)->Open(*address);
+}
+
+int CloseSocket(void* user, curl_socket_t socket) {
+  return static_cast<CurlMail::Connection*>(user)->Close(socket);
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<CurlMail::Connection*>(user)->stopped() == CurlMail::Connection::Stop::None
+             ? 0
+             : 1;
 }
 
 void Wipe(std::string& secret) {
@@ -124,6 +143,57 @@ void CurlMail::ForgetPassword() {
   Wipe(password_);
 }
 
+curl_socket_t CurlMail::Connection::Open(const curl_sockaddr& address) {
+  std::lock_guard lock(mutex_);
+  if (stop_ != Stop::None) return CURL_SOCKET_BAD;
+  socket_ = ::socket(address.family, address.socktype, address.protocol);
+  return socket_;
+}
+
+int CurlMail::Connection::Close(curl_socket_t socket) {
+  std::lock_guard lock(mutex_);
+  if (socket == socket_) socket_ = CURL_SOCKET_BAD;
+  return ::close(socket);
+}
+
+void CurlMail::Connection::StopSend(Stop why) {
+  std::lock_guard lock(mutex_);
+  if (stop_ == Stop::None) stop_ = why;
+  // The socket stays open until curl closes it, so its number cannot be taken by another file
+  // meanwhile.
+  if (socket_ != CURL_SOCKET_BAD) ::shutdown(socket_, SHUT_RDWR);
+}
+
+CurlMail::Connection::Stop CurlMail::Connection::stopped() const {
+  std::lock_guard lock(mutex_);
+  return stop_;
+}
+
+void CurlMail::Connection::Begin() {
+  std::lock_guard lock(mutex_);
+  stop_ = Stop::None;
+  finished_ = false;
+}
+
+void CurlMail::Connection::Finish() {
+  {
+    std::lock_guard lock(mutex_);
+    finished_ = true;
+  }
+  finished_changed_.notify_all();
+}
+
+void CurlMail::Connection::Watch(std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(mutex_);
+  if (finished_changed_.wait_until(lock, deadline, [this] { return finished_; })) return;
+  lock.unlock();
+  StopSend(Stop::Expired);
+}
+
+void CurlMail::CancelSend() {
+  connection_.StopSend(Connection::Stop::Cancelled);
+}
+
 void CurlMail::Send() {
   // Whatever way this ends, the password does not outlive the attempt.
   struct Forget {
@@ -133,10 +203,10 @@ void CurlMail::Send() {
 
   const std::vector<std::string> recipients = SplitAddresses(recipient_, delimiter_);
   if (recipients.empty()) throw MailError(MailFailure::BadAddress, "no recipient address");
-  if (std::string why = AddressProblem(from_, address_validation_); !why.empty())
+  if (std::string why = EnvelopeProblem(from_, address_validation_); !why.empty())
     throw MailError(MailFailure::BadAddress, "sender: " + why);
   for (const auto& r : recipients)
-    if (std::string why = AddressProblem(r, address_validation_); !why.empty())
+    if (std::string why = EnvelopeProblem(r, address_validation_); !why.empty())
       throw MailError(MailFailure::BadAddress, "recipient: " + why);
   if (HasControlByte(from_name_) || HasControlByte(recipient_name_) || HasControlByte(subject_))
     throw MailError(MailFailure::BadAddress, "a name or the subject holds a control character");
@@ -175,16 +245,44 @@ void CurlMail::Send() {
   curl_easy_setopt(h, CURLOPT_READDATA, &upload);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeouts_.connect_seconds);
   curl_easy_setopt(h, CURLOPT_TIMEOUT, timeouts_.total_seconds);
+  // The wait for the server's answer to the end of the data is bounded apart from the total
+  // time in libcurl, by two minutes unless told otherwise.
+  curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeouts_.total_seconds);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, timeouts_.low_speed_bytes);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, timeouts_.low_speed_seconds);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
+  curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &connection_);
+  curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+  curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, &connection_);
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &connection_);
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   if (!user_.empty()) {
     curl_easy_setopt(h, CURLOPT_USERNAME, user_.c_str());
     curl_easy_setopt(h, CURLOPT_PASSWORD, password_.c_str());
   }
 
+  // libcurl bounds the wait for the answer to the end of the data apart from the total time, so
+  // a watchdog holds the whole send to it.
+  connection_.Begin();
+  std::thread watchdog([this, deadline = std::chrono::steady_clock::now() +
+                                         std::chrono::seconds(timeouts_.total_seconds)] {
+    connection_.Watch(deadline);
+  });
   const CURLcode code = curl_easy_perform(h);
+  connection_.Finish();
+  watchdog.join();
+  switch (connection_.stopped()) {
+    case Connection::Stop::Cancelled:
+      throw MailError(MailFailure::Cancelled, "cancelled by the user");
+    case Connection::Stop::Expired:
+      throw MailError(MailFailure::TimedOut,
+                      "no answer within " + std::to_string(timeouts_.total_seconds) + " s");
+    case Connection::Stop::None:
+      break;
+  }
   if (code == CURLE_OK) return;
   long smtp_code = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &smtp_code);

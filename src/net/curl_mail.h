@@ -1,5 +1,10 @@
 #pragma once
 
+#include <curl/curl.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 
 #include "shell/mail/mail_component.h"
@@ -43,6 +48,31 @@ class CurlMail : public MailComponent {
   void SetPassword(const std::string& password) override;
 
   void Send() override;
+  void CancelSend() override;
+
+  // The socket of the send under way and why it was stopped, shared between the thread that
+  // sends, the one that cancels and the watchdog that enforces the total time.
+  class Connection {
+   public:
+    enum class Stop { None, Cancelled, Expired };
+
+    curl_socket_t Open(const curl_sockaddr& address);
+    int Close(curl_socket_t socket);
+    // The first reason given wins; a blocked read or write on the socket returns at once.
+    void StopSend(Stop why);
+    Stop stopped() const;
+    void Begin();
+    void Finish();
+    // Returns at Finish, or at the deadline after stopping the send as expired.
+    void Watch(std::chrono::steady_clock::time_point deadline);
+
+   private:
+    mutable std::mutex mutex_;
+    std::condition_variable finished_changed_;
+    curl_socket_t socket_ = CURL_SOCKET_BAD;
+    Stop stop_ = Stop::None;
+    bool finished_ = true;
+  };
 
  private:
   void ForgetPassword();
@@ -61,6 +91,7 @@ class CurlMail : public MailComponent {
   std::string tls_mode_ = "starttls";
   std::string user_;
   std::string password_;
+  Connection connection_;
 };
 
 }  // namespace sarovik

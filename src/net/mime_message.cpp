@@ -44,13 +44,6 @@ std::string Mailbox(const std::string& name, const std::string& address) {
   return QuotedName(name) + " <" + address + ">";
 }
 
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
-}
-
 std::string MessageIdDomain(const std::string& from_address) {
   const auto at = from_address.rfind('@');
   if (at == std::string::npos || at + 1 == from_address.size()) return "sarovik.localhost";
@@ -64,24 +57,6 @@ std::string MessageIdDomain(const std::string& from_address) {
 }
 
 }  // namespace
-
-std::vector<std::string> SplitAddresses(const std::string& entry, const std::string& delimiter) {
-  std::vector<std::string> out;
-  const auto keep = [&out](const std::string& piece) {
-    std::string trimmed = Trim(piece);
-    if (!trimmed.empty()) out.push_back(std::move(trimmed));
-  };
-  if (delimiter.empty()) {
-    keep(entry);
-    return out;
-  }
-  std::size_t from = 0;
-  for (std::size_t at; (at = entry.find(delimiter, from)) != std::string::npos;
-       from = at + delimiter.size())
-    keep(entry.substr(from, at - from));
-  keep(entry.substr(from));
-  return out;
-}
 
 std::string MailDate(std::time_t when) {
   std::tm local{};

@@ -16,10 +16,6 @@ struct MailParts {
   std::string body;  // bytes of the Windows-1252 code page, sent unchanged
 };
 
-// The addresses of one entry: split at every delimiter, spaces and tabs around each trimmed,
-// empty pieces dropped. An empty delimiter leaves the entry whole.
-std::vector<std::string> SplitAddresses(const std::string& entry, const std::string& delimiter);
-
 // A Date header value, "Tue, 04 Mar 2025 17:05:09 +0100", in local time. Independent of the
 // process's locale.
 std::string MailDate(std::time_t when);

@@ -17,6 +17,7 @@
 #include "qt/document_text.h"
 #include "qt/frm_about.h"
 #include "qt/frm_spl.h"
+#include "qt/mail/background_mail.h"
 #include "qt/print/print_preview.h"
 #include "qt/print/qt_printer_opener.h"
 #include "qt/qt_dialogs.h"
@@ -284,7 +285,7 @@ float FrmSarovik::ScreenHeightTwips() const {
 
 void FrmSarovik::Form_Load() {
   sarovik::Form_Load(state_, *txtMain_, *this);
-  poSendMail_ = std::make_unique<CurlMail>();
+  poSendMail_ = std::make_unique<BackgroundMail>(std::make_unique<CurlMail>(), this);
 }
 
 void FrmSarovik::Form_Resize() {
@@ -468,7 +469,7 @@ void FrmSarovik::mnuSendMail_Click() {
 }
 
 void FrmSarovik::mnuSurfNews_Click() {
-  sarovik::mnuSurfNews_Click(*dialogs_, *news_);
+  sarovik::mnuSurfNews_Click(*dialogs_, *news_, settings_);
 }
 
 void FrmSarovik::mnuAddMemory_Click() {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/text_box_model.h"
@@ -141,8 +143,10 @@ TEST(CurlMailSmtp, AddressWithLineBreakNeverReachesTheServer) {
   CurlMail mail;
   const Outcome out = SendThroughCommand(mail, server.port(), "k", "ram@x.example",
                                          "sita@y.example>\r\nRCPT TO:<ravan@z.example");
-  EXPECT_EQ(out.messages,
-            std::vector<std::string>{"Sorry! The email address of the recipient is not valid"});
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0].rfind("Sorry! The email address of the recipient is not valid: ", 0),
+            0u)
+      << out.messages[0];
   EXPECT_TRUE(server.Messages().empty());
 
   // The component refuses it too, when used without the command.
@@ -195,6 +199,56 @@ TEST(CurlMailSmtp, FailingServersGiveTheirMessageAndLeaveTheProgramUsable) {
     EXPECT_EQ(next.messages, std::vector<std::string>{"Congratulations! Mail is sent"});
   }
   EXPECT_EQ(good.Messages().size(), cases.size());
+}
+
+// A server that takes the whole message and never answers its end: the wait is bounded by the
+// total time, and the component sends the next mail.
+TEST(CurlMailSmtp, AServerStallingAfterTheDataIsGivenUpWithinTheTotalTime) {
+  SmtpServer stalling("stalling_smtp.StallAfterData", false);
+  SmtpServer good;
+  CurlMail mail(kQuick);
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome out =
+      SendThroughCommand(mail, stalling.port(), "k", "ram@x.example", "sita@y.example");
+  EXPECT_LT(std::chrono::steady_clock::now() - start,
+            std::chrono::seconds(kQuick.total_seconds + 3));
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(
+      out.messages[0].rfind(
+          "Sorry! The mail was not sent: the mail server 127.0.0.1 did not answer in time", 0),
+      0u)
+      << out.messages[0];
+  EXPECT_EQ(SendThroughCommand(mail, good.port(), "k", "ram@x.example", "sita@y.example").messages,
+            std::vector<std::string>{"Congratulations! Mail is sent"});
+}
+
+// Cancelled from another thread, a send that waits on a silent or stalling server ends at once,
+// with the default time limits of a minute and more.
+TEST(CurlMailSmtp, CancelEndsASendThatWaitsOnTheServer) {
+  SmtpServer stalling("stalling_smtp.StallAfterData", false);
+  LoopbackSocket silent(true);
+  for (int port : {stalling.port(), silent.port()}) {
+    SCOPED_TRACE(port);
+    CurlMail mail;
+    mail.SetSMTPHost("127.0.0.1");
+    mail.SetSMTPPort(port);
+    mail.SetTlsMode("none");
+    mail.SetFrom("ram@x.example");
+    mail.SetRecipient("sita@y.example");
+    mail.SetMessage("k");
+    auto sent = std::async(std::launch::async, [&mail] {
+      try {
+        mail.Send();
+      } catch (const MailError& e) {
+        return e.failure();
+      }
+      return MailFailure::Other;
+    });
+    EXPECT_EQ(sent.wait_for(std::chrono::seconds(1)), std::future_status::timeout);
+    mail.CancelSend();
+    ASSERT_EQ(sent.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(sent.get(), MailFailure::Cancelled);
+  }
 }
 
 }  // namespace

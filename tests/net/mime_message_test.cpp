@@ -34,15 +34,6 @@ TEST(Base64, KnownVectorsAndLines) {
   EXPECT_EQ(Base64Encode("", 76), "");
 }
 
-TEST(SplitAddresses, SplitsTrimsAndDropsEmptyPieces) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(SplitAddresses("a@x", ";"), V{"a@x"});
-  EXPECT_EQ(SplitAddresses(" a@x ;b@y;; \t", ";"), (V{"a@x", "b@y"}));
-  EXPECT_EQ(SplitAddresses(";", ";"), V{});
-  EXPECT_EQ(SplitAddresses("a@x;b@y", ""), V{"a@x;b@y"});
-  EXPECT_EQ(SplitAddresses("a@x, b@y", ", "), (V{"a@x", "b@y"}));
-}
-
 TEST(MailDate, IsRfc5322InLocalTimeWhateverTheLocale) {
   setenv("TZ", "Asia/Kolkata", 1);
   tzset();

@@ -13,6 +13,7 @@ enum class MailFailure {
   Tls,          // no secure connection could be made, or the server offers none
   LoginDenied,  // the server did not accept the user name and password
   Refused,      // the server refused the sender, a recipient or the message
+  Cancelled,    // the user stopped the send
   Other,
 };
 
@@ -58,6 +59,9 @@ class MailComponent {
 
   // Returns when the attempt is over; throws MailError when the mail was not sent.
   virtual void Send() = 0;
+  // May be called from another thread while Send runs: Send then gives up at once, whatever it
+  // is waiting for, with MailFailure::Cancelled. Each Send starts uncancelled.
+  virtual void CancelSend() = 0;
 };
 
 }  // namespace sarovik

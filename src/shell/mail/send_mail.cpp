@@ -1,6 +1,9 @@
 #include "shell/mail/send_mail.h"
 
 #include <exception>
+#include <vector>
+
+#include "shell/mail/mail_address.h"
 
 namespace sarovik {
 
@@ -39,6 +42,9 @@ std::string FailureMessage(MailFailure failure, const std::string& host,
     case MailFailure::Refused:
       reason = "the mail server " + host + " refused the mail";
       break;
+    case MailFailure::Cancelled:
+      reason = "sending was cancelled";
+      break;
     case MailFailure::Other:
       reason = "the mail could not be handed to the mail server " + host;
       break;
@@ -46,6 +52,11 @@ std::string FailureMessage(MailFailure failure, const std::string& host,
   std::string message = "Sorry! The mail was not sent: " + reason;
   if (!detail.empty()) message += " (" + detail + ")";
   return message;
+}
+
+std::string InvalidAddress(const char* whose, const std::string& address, const std::string& why) {
+  return std::string("Sorry! The email address of the ") + whose +
+         " is not valid: " + QuoteForMessage(address) + " " + why;
 }
 
 }  // namespace
@@ -56,18 +67,6 @@ std::string MailBody(const std::string& text, const Settings& settings) {
          "copy the message and paste it on the page at " +
          settings.ReaderPageAddress + kCrLf + "Here goes the message:" + kCrLf +
          "-----------------------" + kCrLf + text;
-}
-
-bool HasControlCharacter(const std::string& address) {
-  for (std::size_t i = 0; i < address.size(); ++i) {
-    const auto c = static_cast<unsigned char>(address[i]);
-    if (c < 32 || c == 127) return true;
-    if (c == 0xC2 && i + 1 < address.size()) {
-      const auto next = static_cast<unsigned char>(address[i + 1]);
-      if (next >= 0x80 && next <= 0x9F) return true;
-    }
-  }
-  return false;
 }
 
 void mnuSendMail_Click(TextBox& txtMain, Dialogs& dialogs, Desktop& desktop, MailComponent& mail,
@@ -95,11 +94,15 @@ void mnuSendMail_Click(TextBox& txtMain, Dialogs& dialogs, Desktop& desktop, Mai
     const std::string recipient =
         dialogs.InputBox("Email address of the recipient", kMailInputTitle, "");
     if (sender.empty() || recipient.empty()) return fail(kNotSpecified);
-    // A line break in an address would reach the server as a command of its own.
-    if (HasControlCharacter(sender))
-      return fail("Sorry! The email address of the sender is not valid");
-    if (HasControlCharacter(recipient))
-      return fail("Sorry! The email address of the recipient is not valid");
+    // One address a box (the recipient's may hold several, separated by the delimiter): a line
+    // break, a comma or a space would otherwise let one entry carry addresses of its own.
+    if (std::string why = AddressProblem(sender); !why.empty())
+      return fail(InvalidAddress("sender", sender, why));
+    const std::vector<std::string> recipients = SplitAddresses(recipient, ";");
+    if (recipients.empty()) return fail(InvalidAddress("recipient", recipient, "is empty"));
+    for (const std::string& one : recipients)
+      if (std::string why = AddressProblem(one); !why.empty())
+        return fail(InvalidAddress("recipient", one, why));
 
     mail.SetRecipient(recipient);
     mail.SetRecipientDisplayName(recipient);

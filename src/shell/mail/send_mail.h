@@ -17,10 +17,6 @@ inline constexpr const char* kMailInputTitle = "Sarovik Email";
 // then the document's glyph codes unchanged.
 std::string MailBody(const std::string& text, const Settings& settings);
 
-// True when the address holds a control character (C0, DEL or C1, the latter as UTF-8), which
-// would end the SMTP command or header line it is written into.
-bool HasControlCharacter(const std::string& address);
-
 // "Send Mail": asks for the sender's and the recipient's addresses and sends the document
 // through the mail component.
 void mnuSendMail_Click(TextBox& txtMain, Dialogs& dialogs, Desktop& desktop, MailComponent& mail,

@@ -15,7 +15,8 @@ void mnuTips_Click(OpenService& service, Dialogs& dialogs);
 void mnuLayouts_Click(OpenService& service, Dialogs& dialogs);
 void mnuVisitSite_Click(OpenService& service, Dialogs& dialogs, const Settings& settings);
 // Shows the waiting message, then the news window: created when none is open, else brought
-// forward with the page it already has.
-void mnuSurfNews_Click(Dialogs& dialogs, NewsWindows& news);
+// forward with the page it already has. A news page setting that is no web page address is
+// refused with a message naming the setting.
+void mnuSurfNews_Click(Dialogs& dialogs, NewsWindows& news, const Settings& settings);
 
 }  // namespace sarovik

@@ -61,7 +61,7 @@ TEST(frmWeb, LoadsTheNewsPageOnceInOneMaximizedWindow) {
   QtNewsWindows news(desktop, settings);
   ScriptedDialogs dialogs;
 
-  mnuSurfNews_Click(dialogs, news);
+  mnuSurfNews_Click(dialogs, news, settings);
   QPointer<frmWeb> window = news.Window();
   ASSERT_TRUE(window);
   QWebEngineView* browser = window->wBrowser();
@@ -79,7 +79,7 @@ TEST(frmWeb, LoadsTheNewsPageOnceInOneMaximizedWindow) {
   EXPECT_EQ(browser->geometry(), QRect(7, 10, 1011, 683));
 
   // Asked again while open: the same window, brought forward, its page not loaded again.
-  mnuSurfNews_Click(dialogs, news);
+  mnuSurfNews_Click(dialogs, news, settings);
   QTest::qWait(1000);
   EXPECT_EQ(news.Window(), window.data());
   EXPECT_EQ(loads.count(), 0);
@@ -91,7 +91,7 @@ TEST(frmWeb, LoadsTheNewsPageOnceInOneMaximizedWindow) {
   WaitUntilGone(window);
   EXPECT_TRUE(window.isNull());
   EXPECT_FALSE(news.NewsWindowOpen());
-  mnuSurfNews_Click(dialogs, news);
+  mnuSurfNews_Click(dialogs, news, settings);
   ASSERT_TRUE(news.Window());
   QSignalSpy again(news.Window()->wBrowser(), &QWebEngineView::loadFinished);
   ASSERT_TRUE(again.wait(60000));

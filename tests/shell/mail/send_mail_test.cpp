@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/text_box_model.h"
+#include "shell/mail/mail_address.h"
 #include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 
@@ -48,6 +49,7 @@ class RecordingMail : public MailComponent {
     ++sends;
     if (failure) throw *failure;
   }
+  void CancelSend() override { calls.push_back("CancelSend"); }
 
  private:
   void Log(const char* member, const std::string& v) { calls.push_back(member + ("=" + v)); }
@@ -152,11 +154,60 @@ TEST_F(SendMailTest, AddressWithControlCharacterIsRefusedBeforeSending) {
     d.inputs = {sender, recipient};
     mnuSendMail_Click(box, d, desk, m, settings);
     EXPECT_EQ(m.sends, 0);
-    EXPECT_EQ(d.Messages(),
-              std::vector<std::string>{"Sorry! The email address of the " + who + " is not valid"});
+    ASSERT_EQ(d.Messages().size(), 1u);
+    EXPECT_EQ(
+        d.Messages()[0].rfind("Sorry! The email address of the " + who + " is not valid: ", 0), 0u)
+        << d.Messages()[0];
     EXPECT_EQ(desk.Pointer(), kPointerDefault);
   }
   EXPECT_FALSE(HasControlCharacter("Ram <ram@example.org>, \xE0\xA4\xB0@x"));
+}
+
+// One address a box: whatever would let an entry carry a second address, or a reader see a
+// second line, is refused with the address and the reason; the recipient box may list several.
+TEST_F(SendMailTest, EachBoxHoldsPlainAddressesAndTheMessageNamesTheWrongOne) {
+  struct Case {
+    std::string sender, recipient, message;
+  };
+  const std::vector<Case> cases = {
+      {"ram@a.example, evil@x.example", "sita@y.example",
+       "sender is not valid: \"ram@a.example, evil@x.example\" holds a comma"},
+      {"ram@a.example evil@x.example", "sita@y.example",
+       "sender is not valid: \"ram@a.example evil@x.example\" holds a space"},
+      {"ram@a.example;evil@x.example", "sita@y.example",
+       "sender is not valid: \"ram@a.example;evil@x.example\" holds a semicolon"},
+      {"ram@a.example\xE2\x80\xA8"
+       "Bcc: evil@x.example",
+       "sita@y.example",
+       "sender is not valid: \"ram@a.example\\xE2\\x80\\xA8Bcc: evil@x.example\" holds a control "
+       "character or a line break"},
+      {"\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\xAE@a.example", "sita@y.example",
+       "sender is not valid: \"\\xE0\\xA4\\xB0\\xE0\\xA4\\xBE\\xE0\\xA4\\xAE@a.example\" holds "
+       "letters outside ASCII"},
+      {"ram@a.example", "sita@y.example; evil", "recipient is not valid: \"evil\" has no @"},
+      {"ram@a.example", "sita@y.example, evil@x.example",
+       "recipient is not valid: \"sita@y.example, evil@x.example\" holds a comma"},
+      {"ram@a.example", " ; ", "recipient is not valid: \" ; \" is empty"},
+      {"ram@a.example", "<evil@x.example>",
+       "recipient is not valid: \"<evil@x.example>\" holds "
+       "the character '<'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sender + " | " + c.recipient);
+    ScriptedDialogs d;
+    RecordingDesktop desk;
+    RecordingMail m;
+    d.inputs = {c.sender, c.recipient};
+    mnuSendMail_Click(box, d, desk, m, settings);
+    EXPECT_EQ(m.sends, 0);
+    EXPECT_EQ(d.Messages(),
+              std::vector<std::string>{"Sorry! The email address of the " + c.message});
+  }
+
+  dialogs.inputs = {"ram.k+news@mail-1.a.example", " sita@y.example ;ravan@[127.0.0.1]"};
+  Run();
+  EXPECT_EQ(mail.sends, 1);
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Congratulations! Mail is sent"});
 }
 
 TEST_F(SendMailTest, EachServerFailureNamesItsReason) {

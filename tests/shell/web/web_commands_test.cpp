@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/web/open_in_browser.h"
+#include "shell/web/web_address.h"
 #include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
 
@@ -85,8 +86,9 @@ class RecordingNews : public NewsWindows {
 TEST(SurfNews, WaitingMessageEveryTimeButOneWindow) {
   ScriptedDialogs dialogs;
   RecordingNews news;
-  mnuSurfNews_Click(dialogs, news);
-  mnuSurfNews_Click(dialogs, news);
+  const Settings settings;
+  mnuSurfNews_Click(dialogs, news, settings);
+  mnuSurfNews_Click(dialogs, news, settings);
   EXPECT_EQ(news.created, 1);
   EXPECT_EQ(news.raised, 1);
   const std::string waiting = "News website is loading, please wait a while";
@@ -96,8 +98,56 @@ TEST(SurfNews, WaitingMessageEveryTimeButOneWindow) {
 
   // Closed, it is created afresh.
   news.open = false;
-  mnuSurfNews_Click(dialogs, news);
+  mnuSurfNews_Click(dialogs, news, settings);
   EXPECT_EQ(news.created, 2);
+}
+
+// The web site and news page settings must be web page addresses: anything else is refused with
+// a message naming the setting, before a browser or the news window sees it.
+TEST(WebAddressSettings, OnlyWebPageAddressesReachTheBrowser) {
+  struct Case {
+    std::string address;
+    std::string problem;  // empty: accepted
+  };
+  const std::vector<Case> cases = {
+      {"https://site.example/", ""},
+      {"HTTP://site.example", ""},
+      {"https://site.example:8080/a?b=c#d", ""},
+      {"file:///etc/passwd", "it does not start with http:// or https://"},
+      {"help/how_to_use_sarovik.htm", "it does not start with http:// or https://"},
+      {"javascript:alert(1)", "it does not start with http:// or https://"},
+      {"https://", "it names no host"},
+      {"https:///path", "it names no host"},
+      {"https://site.example/a b", "it holds a space or a control character"},
+      {"https://site.example/\n", "it holds a space or a control character"},
+      {"https://site.example/" + std::string(kMaxWebAddressBytes, 'a'), "it is longer than 8 KB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address.substr(0, 40));
+    EXPECT_EQ(WebAddressProblem(c.address), c.problem);
+
+    ScriptedOpenService service;
+    ScriptedDialogs dialogs;
+    RecordingNews news;
+    Settings settings;
+    settings.WebsiteAddress = c.address;
+    settings.NewsPageAddress = c.address;
+    mnuVisitSite_Click(service, dialogs, settings);
+    mnuSurfNews_Click(dialogs, news, settings);
+    if (c.problem.empty()) {
+      EXPECT_EQ(service.targets, std::vector<std::string>{c.address});
+      EXPECT_EQ(news.created, 1);
+      continue;
+    }
+    EXPECT_TRUE(service.targets.empty());
+    EXPECT_EQ(news.created, 0);
+    const std::string tail = " is not a web page address: " + c.problem +
+                             ". Correct it in the file ~/.config/Sarovik/Sarovik.conf.";
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"The setting WebsiteAddress" + tail,
+                                                            "The setting NewsPageAddress" + tail}));
+    EXPECT_EQ(dialogs.shown[0].title, "Sarovik: Settings");
+    EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Exclamation);
+  }
 }
 
 class RecordingBrowser : public NewsBrowser {
