@@ -8,7 +8,7 @@
 
 #include "print/cprinter_word_wrap.h"
 #include "print/printer_device.h"
-#include "shell/desktop.h"
+#include "app/desktop.h"
 
 namespace {
 

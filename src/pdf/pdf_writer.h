@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pdf/byte_sink.h"
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 
 namespace sarovik {
 

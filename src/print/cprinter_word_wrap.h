@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "print/printer_device.h"
-#include "shell/desktop.h"
+#include "app/desktop.h"
 
 namespace sarovik {
 

@@ -4,8 +4,8 @@
 
 #include "engine/text_box.h"
 #include "print/printer_device.h"
-#include "shell/desktop.h"
-#include "shell/dialogs.h"
+#include "app/desktop.h"
+#include "app/dialogs.h"
 
 namespace sarovik {
 

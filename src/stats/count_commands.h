@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text_box.h"
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 
 namespace sarovik {
 

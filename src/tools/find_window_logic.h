@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/text_box.h"
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 
 namespace sarovik {
 

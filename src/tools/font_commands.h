@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
+#include "app/app_state.h"
+#include "app/dialogs.h"
 
 namespace sarovik {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/text_box.h"
-#include "shell/app_state.h"
+#include "app/app_state.h"
 
 namespace sarovik {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/desktop.h"
+#include "app/desktop.h"
 
 namespace sarovik::testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 
 namespace sarovik::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text_box.h"
-#include "shell/desktop.h"
+#include "app/desktop.h"
 
 class QPrinter;
 class QWidget;

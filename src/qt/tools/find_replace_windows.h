@@ -5,8 +5,8 @@
 #include "engine/text_box.h"
 #include "qt/tools/frm_find.h"
 #include "qt/tools/frm_replace.h"
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
+#include "app/app_state.h"
+#include "app/dialogs.h"
 
 namespace sarovik {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "engine/text_box.h"
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 #include "tools/find_window_logic.h"
 
 class QLabel;

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "engine/text_box.h"
-#include "shell/app_state.h"
+#include "app/app_state.h"
 
 class QLabel;
 class QPushButton;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/text_box.h"
-#include "shell/desktop.h"
-#include "shell/dialogs.h"
+#include "app/desktop.h"
+#include "app/dialogs.h"
 #include "shell/mail/mail_component.h"
-#include "shell/settings.h"
+#include "app/settings.h"
 
 namespace sarovik {
 

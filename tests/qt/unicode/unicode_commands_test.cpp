@@ -12,7 +12,7 @@
 #include "engine/key_script.h"
 #include "qt/documents/qt_document_files.h"
 #include "qt/qt_text_box.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 #include "support/scripted_dialogs.h"
 
 namespace sarovik {
