@@ -21,6 +21,7 @@
 #include "qt/print/qt_printer_opener.h"
 #include "qt/qt_dialogs.h"
 #include "qt/svg_picture.h"
+#include "qt/twips.h"
 #include "qt/unicode/unicode_commands.h"
 #include "qt/unicode/unicode_view.h"
 #include "qt/web/frm_web.h"
@@ -42,7 +43,6 @@ namespace sarovik {
 
 namespace {
 
-constexpr float kTwipsPerPixel = 15;
 // Between the box and the Unicode view below it.
 constexpr float kViewGapTwips = 60;
 constexpr int kPictureSize = 19;
