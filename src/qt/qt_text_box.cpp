@@ -11,7 +11,7 @@
 #include "qt/document_text.h"
 #include "qt/twips.h"
 #include "qt/virtual_keys.h"
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik {
 
