@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "pdf/pdf_writer.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "pdf/pdf_writer.h"
 
 namespace sarovik {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "print/printer_device.h"
 #include "app/desktop.h"
+#include "print/printer_device.h"
 
 namespace sarovik {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/text_box.h"
-#include "print/printer_device.h"
 #include "app/desktop.h"
 #include "app/dialogs.h"
+#include "engine/text_box.h"
+#include "print/printer_device.h"
 
 namespace sarovik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text_box.h"
 #include "app/dialogs.h"
+#include "engine/text_box.h"
 
 namespace sarovik {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/text_box.h"
 #include "app/dialogs.h"
+#include "engine/text_box.h"
 
 namespace sarovik {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/text_box.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
+#include "engine/text_box.h"
 
 namespace sarovik {
 

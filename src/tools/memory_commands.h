@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text_box.h"
 #include "app/app_state.h"
+#include "engine/text_box.h"
 
 namespace sarovik {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/text_box.h"
 #include "app/app_state.h"
+#include "engine/text_box.h"
 
 namespace sarovik {
 

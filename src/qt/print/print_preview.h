@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text_box.h"
 #include "app/desktop.h"
+#include "engine/text_box.h"
 
 class QPrinter;
 class QWidget;

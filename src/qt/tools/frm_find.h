@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "engine/text_box.h"
 #include "app/dialogs.h"
+#include "engine/text_box.h"
 #include "tools/find_window_logic.h"
 
 class QLabel;

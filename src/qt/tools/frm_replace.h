@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "engine/text_box.h"
 #include "app/app_state.h"
+#include "engine/text_box.h"
 
 class QLabel;
 class QPushButton;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/text_box.h"
 #include "app/app_state.h"
 #include "app/dialogs.h"
-#include "shell/documents/document_files.h"
 #include "app/main_window.h"
+#include "engine/text_box.h"
+#include "shell/documents/document_files.h"
 
 namespace sarovik {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/text_box.h"
 #include "app/desktop.h"
 #include "app/dialogs.h"
-#include "shell/mail/mail_component.h"
 #include "app/settings.h"
+#include "engine/text_box.h"
+#include "shell/mail/mail_component.h"
 
 namespace sarovik {
 

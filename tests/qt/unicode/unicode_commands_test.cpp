@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "app/main_window.h"
 #include "engine/key_script.h"
 #include "qt/documents/qt_document_files.h"
 #include "qt/qt_text_box.h"
-#include "app/main_window.h"
 #include "support/scripted_dialogs.h"
 
 namespace sarovik {
