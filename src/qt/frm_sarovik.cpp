@@ -1,7 +1,6 @@
 #include "qt/frm_sarovik.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPrinter>
@@ -22,10 +21,10 @@
 #include "qt/qt_dialogs.h"
 #include "qt/svg_picture.h"
 #include "qt/twips.h"
-#include "qt/unicode/unicode_commands.h"
 #include "qt/unicode/unicode_view.h"
 #include "qt/web/frm_web.h"
 #include "qt/web/qt_open_service.h"
+#include "shell/documents/unicode_commands.h"
 #include "shell/mail/send_mail.h"
 #include "shell/web/web_commands.h"
 #include "shell/window/command_failure.h"
@@ -375,10 +374,10 @@ void FrmSarovik::mnuPaste_Click() {
   sarovik::mnuPaste_Click(state_, *txtMain_, clipboard_, *dialogs_);
 }
 void FrmSarovik::mnuCopyUnicode_Click() {
-  sarovik::mnuCopyUnicode_Click(*txtMain_, *QApplication::clipboard());
+  sarovik::mnuCopyUnicode_Click(*txtMain_, clipboard_);
 }
 void FrmSarovik::mnuPasteUnicode_Click() {
-  sarovik::mnuPasteUnicode_Click(state_, *txtMain_, *QApplication::clipboard(), *dialogs_);
+  sarovik::mnuPasteUnicode_Click(state_, *txtMain_, clipboard_, *dialogs_);
 }
 void FrmSarovik::mnuSelectAll_Click() {
   sarovik::mnuSelectAll_Click(*txtMain_);

@@ -15,6 +15,10 @@ class Clipboard {
   // The clipboard's plain text, empty when it holds none. A character with no glyph code
   // comes back as kUnmappedGlyph and is counted.
   virtual GlyphText GetText() = 0;
+  // The same clipboard's plain text as Unicode, in UTF-8, for the commands that exchange
+  // Unicode text with other programs.
+  virtual void SetUnicodeText(std::string_view utf8) = 0;
+  virtual std::string GetUnicodeText() = 0;
 };
 
 }  // namespace sarovik

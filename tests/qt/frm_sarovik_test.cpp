@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "qt/unicode/unicode_commands.h"
 #include "qt/unicode/unicode_view.h"
 #include "qt/window_fixture.h"
 #include "shell/documents/document_commands.h"
+#include "shell/documents/unicode_commands.h"
 #include "shell/window/menu_table.h"
 #include "shell/window/toolbar_table.h"
 
