@@ -65,7 +65,7 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   float ScreenWidthTwips() const override;
   float ScreenHeightTwips() const override;
 
- public:
+  // The window's own events, then one operation per command, in the order of the enum.
   void Form_Load();
   void Form_Resize();
   void Toolbar1_ButtonClick(const QString& key);
