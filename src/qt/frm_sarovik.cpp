@@ -111,14 +111,8 @@ constexpr auto kOperations = std::to_array<Operation>({
     {Command::ConvertToPDF, &FrmSarovik::ConvertToPDF},
 });
 
-static_assert(kOperations.size() == kCommandCount, "one operation per command");
-static_assert(
-    [] {
-      for (std::size_t i = 0; i < kOperations.size(); ++i)
-        if (Index(kOperations[i].command) != i) return false;
-      return true;
-    }(),
-    "operations stand in the order of the enum");
+static_assert(OneRowPerCommandInOrder(kOperations),
+              "one operation per command, in the order of the enum");
 
 int Pixels(float twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));

@@ -73,6 +73,16 @@ constexpr std::size_t Index(Command command) {
   return static_cast<std::size_t>(command);
 }
 
+// True when a table has one row per command, row i naming the i-th, so that it can be indexed
+// by the command.
+template <class Table>
+constexpr bool OneRowPerCommandInOrder(const Table& table) {
+  if (table.size() != kCommandCount) return false;
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (Index(table[i].command) != i) return false;
+  return true;
+}
+
 // A command and the name of the window operation that runs it; menu items carry the name as
 // their object name, which is how tests and scripts find them.
 struct CommandRow {
@@ -138,14 +148,7 @@ inline constexpr auto kCommands = std::to_array<CommandRow>({
     {Command::ConvertToPDF, "ConvertToPDF"},
 });
 
-static_assert(kCommands.size() == kCommandCount, "one row per command");
-static_assert(
-    [] {
-      for (std::size_t i = 0; i < kCommands.size(); ++i)
-        if (Index(kCommands[i].command) != i) return false;
-      return true;
-    }(),
-    "rows stand in the order of the enum");
+static_assert(OneRowPerCommandInOrder(kCommands), "one row per command, in the order of the enum");
 
 constexpr const char* CommandName(Command command) {
   return kCommands[Index(command)].name;
