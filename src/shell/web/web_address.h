@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 
 namespace sarovik {
 
