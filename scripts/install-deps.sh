@@ -12,6 +12,7 @@ packages=(
   python3-aiosmtpd
   xvfb xauth imagemagick xdotool
   fonts-noto-core fonts-lohit-deva
+  dpkg-dev librsvg2-bin appstream desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin man-db
   locales
 )
 missing=()

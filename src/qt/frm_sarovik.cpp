@@ -234,6 +234,10 @@ void FrmSarovik::Run(Command command) {
   }
 }
 
+void FrmSarovik::OpenFile(const std::string& path) {
+  OpenDocumentFile(Document(), path);
+}
+
 DocumentContext FrmSarovik::Document() {
   return {state_, *txtMain_, *dialogs_, *this, files_};
 }

@@ -56,6 +56,8 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   // Runs a command as its menu item or toolbar key does. A failure the command does not handle
   // itself is shown to the user by name and reason, and the document stays as it is.
   void Run(Command command);
+  // Opens the file as File > Open does once its dialog has given the path.
+  void OpenFile(const std::string& path);
 
   std::string Caption() const override;
   void SetCaption(const std::string& caption) override;

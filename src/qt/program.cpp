@@ -1,6 +1,10 @@
 #include "qt/program.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QStringList>
+#include <cstdio>
+#include <string>
 
 #include "qt/frm_sarovik.h"
 #include "qt/frm_splash.h"
@@ -17,14 +21,22 @@ int RunProgram(int& argc, char** argv, const ProgramStart& start) {
   QApplication::setOrganizationName(QStringLiteral("Sarovik"));
   QApplication::setApplicationName(QStringLiteral("Sarovik"));
   QApplication::setWindowIcon(QIcon(SvgPixmap(QStringLiteral(":/sarovik.svg"), QSize(64, 64))));
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  if (arguments.size() > 1 || (!arguments.isEmpty() && arguments[0].startsWith(QLatin1Char('-')))) {
+    std::fputs(kProgramUsage, stderr);
+    return 2;
+  }
+  const std::string file =
+      arguments.isEmpty() ? std::string() : QFile::encodeName(arguments[0]).toStdString();
   const Settings settings = ReadSettings();
 
   auto* splash = new FrmSplash(
-      [&settings, &start] {
+      [&settings, &start, file] {
         auto* window = new FrmSarovik(settings);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->showMaximized();
         if (start.main_window_shown) start.main_window_shown(*window);
+        if (!file.empty()) window->OpenFile(file);
       },
       start.splash_interval_ms);
   splash->show();

@@ -15,8 +15,13 @@ struct ProgramStart {
   std::function<void(FrmSarovik&)> main_window_shown;
 };
 
+// The usage line of the desktop program's command line.
+inline constexpr const char* kProgramUsage = "usage: sarovik [FILE]\n";
+
 // Runs the desktop program: the application object, the splash window, then the main window
-// with the settings file's values; returns the application's exit code.
+// with the settings file's values, opening the file named on the command line (after Qt has
+// taken its own options) as File > Open would. Returns the application's exit code, 2 for a
+// command line that does not fit the usage.
 int RunProgram(int& argc, char** argv, const ProgramStart& start = {});
 
 }  // namespace sarovik

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/sarovik_convert/subcommands.h"
+#include "sarovik_version.h"
 
 namespace {
 
@@ -23,7 +24,11 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "--help" || args[0] == "-h") {
     PrintUsage(std::cout);
-    return 0;
+    return std::cout.flush() ? 0 : 1;
+  }
+  if (args[0] == "--version") {
+    std::cout << "sarovik-convert " << sarovik::kVersion << '\n';
+    return std::cout.flush() ? 0 : 1;
   }
   for (const auto& subcommand : sarovik::cli::Subcommands())
     if (subcommand.name == args[0]) return subcommand.run(std::span(args).subspan(1));

@@ -17,14 +17,16 @@
 
 #include "engine/key_script.h"
 #include "engine/text_box_model.h"
+#include "sarovik_version.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr const char* kUsage =
+    "usage: sarovik-type [--mode inscript|normal] [--events] [--codes] < input\n";
 
 int Usage(const std::string& problem) {
-  std::cerr << "sarovik-type: " << problem << "\n"
-            << "usage: sarovik-type [--mode inscript|normal] [--events] [--codes] < input\n";
+  std::cerr << "sarovik-type: " << problem << "\n" << kUsage;
   return kUsageError;
 }
 
@@ -47,7 +49,18 @@ int main(int argc, char** argv) {
   std::string mode = "inscript";
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--events") {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage
+                << "Types standard input through the Sarovik keyboard engine and writes the text.\n"
+                   "  --mode M   inscript (the default) or normal (Old Style)\n"
+                   "  --events   read one event a line: down VK SHIFT, press CODE, up VK SHIFT\n"
+                   "  --codes    write decimal glyph codes instead of raw bytes\n"
+                   "  --version  print the version\n";
+      return std::cout.flush() ? 0 : 1;
+    } else if (arg == "--version") {
+      std::cout << "sarovik-type " << sarovik::kVersion << "\n";
+      return std::cout.flush() ? 0 : 1;
+    } else if (arg == "--events") {
       events = true;
     } else if (arg == "--codes") {
       codes = true;

@@ -64,16 +64,19 @@ void mnuOpen_Click(const DocumentContext& doc) {
   if (!OfferToSaveChanges(doc)) return;
   std::optional<std::string> path = doc.dialogs.OpenFileDialog(kOpenFilter);
   if (!path || path->empty()) return;
+  OpenDocumentFile(doc, *path);
+}
 
-  FileReadResult file = doc.files.ReadAll(*path);
+void OpenDocumentFile(const DocumentContext& doc, const std::string& path) {
+  FileReadResult file = doc.files.ReadAll(path);
   if (!file.ok) {
-    doc.dialogs.Message("The file could not be opened.\n\n" + *path + "\n" + file.error,
+    doc.dialogs.Message("The file could not be opened.\n\n" + path + "\n" + file.error,
                         "Sarovik: Open");
     return;
   }
   doc.txtMain.SetText(file.bytes);
-  doc.window.SetCaption("Sarovik: Hindi Word Processor  " + *path);
-  doc.state.NameofFile = *path;
+  doc.window.SetCaption("Sarovik: Hindi Word Processor  " + path);
+  doc.state.NameofFile = path;
   doc.state.NewFile = false;
   doc.state.textboxused = false;
 }

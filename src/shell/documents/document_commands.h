@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
@@ -29,6 +31,10 @@ struct DocumentContext {
 // answers Yes and no file gets written (dialog cancelled, write failed).
 void mnuNew_Click(const DocumentContext& doc);
 void mnuOpen_Click(const DocumentContext& doc);
+// The reading half of Open, for a file named without the dialog (the command line): the file
+// becomes the document with Open's caption and fields, or Open's message says why it could not
+// be read and the document stays as it was.
+void OpenDocumentFile(const DocumentContext& doc, const std::string& path);
 // True when the document file was written.
 bool mnuSave_Click(const DocumentContext& doc);
 // True when the document file was written.

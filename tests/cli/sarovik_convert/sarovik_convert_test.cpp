@@ -70,7 +70,12 @@ TEST_F(SarovikConvertTest, UsageIsPrintedForHelpAndForCommandLinesThatDoNotFit) 
   EXPECT_NE(help.out.find("pdf SOURCE [TARGET]"), std::string::npos) << help.out;
   EXPECT_EQ(help.err, "");
 
-  const char* wrong[] = {"", "nonsense", "pdf", "pdf a b c"};
+  const CommandResult version = Convert("--version");
+  EXPECT_EQ(version.exit_status, 0);
+  EXPECT_EQ(version.out, "sarovik-convert 1.0\n");
+  EXPECT_EQ(version.err, "");
+
+  const char* wrong[] = {"", "nonsense", "pdf", "pdf a b c", "unicode", "kruti"};
   for (const char* arguments : wrong) {
     SCOPED_TRACE(arguments);
     const CommandResult result = Convert(arguments);

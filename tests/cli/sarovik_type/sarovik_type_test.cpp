@@ -90,6 +90,17 @@ TEST(SarovikType, MalformedLineNamesItAndPrintsNothing) {
   EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
 }
 
+TEST(SarovikType, HelpAndVersionGoToStandardOutput) {
+  const Outcome help = Type("--help", "");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("usage: sarovik-type"), std::string::npos) << help.out;
+  EXPECT_EQ(help.err, "");
+  const Outcome version = Type("--codes --version", "k");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "sarovik-type 1.0\n");
+  EXPECT_EQ(version.err, "");
+}
+
 TEST(SarovikType, UsageErrors) {
   for (const char* args : {"--mode Inscript", "--mode", "--colour", "extra"}) {
     const Outcome r = Type(args, "k");
