@@ -123,15 +123,15 @@ bool AtomicFileWriter::Open(const std::string& target, WriteOptions options) {
   // A replaced file's mode is set before the first byte; until then only the owner may open
   // the empty file. A new file gets 0666 less the umask, as any new file would.
   const mode_t create_mode = exists ? S_IRUSR | S_IWUSR : 0666;
-  fd_ = FileDescriptor(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, create_mode));
+  fd_ = FileCloser(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, create_mode));
   unnamed_ = fd_.Valid() && ::access(ProcPath(fd_.Get()).c_str(), F_OK) == 0;
   if (!unnamed_) {
     // The file system has no unnamed files (or /proc is missing to name one later).
     fd_.Reset();
     for (int attempt = 0; attempt < 100 && !fd_.Valid(); ++attempt) {
       temporary_ = TemporaryName(folder, name);
-      fd_ = FileDescriptor(::open(
-          temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, create_mode));
+      fd_ = FileCloser(::open(temporary_.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, create_mode));
       if (!fd_.Valid() && errno != EEXIST) break;
     }
     if (!fd_.Valid()) {

@@ -52,7 +52,7 @@ class AtomicFileWriter {
   bool LinkUnnamed();
   void ForgetTemporary();
 
-  FileDescriptor fd_;
+  FileCloser fd_;
   bool unnamed_ = false;
   std::string target_;     // the file replaced, links followed
   std::string temporary_;  // the temporary file's name while it has one

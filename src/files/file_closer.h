@@ -2,33 +2,24 @@
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <memory>
-
 namespace sarovik {
 
-// Closes a standard stream on every path out of a scope.
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-// Owns one file descriptor and closes it on every path out of a scope, unless released.
-class FileDescriptor {
+// Owns one open file descriptor and closes it on every path out of a scope, unless released.
+class FileCloser {
  public:
-  FileDescriptor() = default;
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() { Reset(); }
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
-  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+  FileCloser() = default;
+  explicit FileCloser(int fd) : fd_(fd) {}
+  ~FileCloser() { Reset(); }
+  FileCloser(FileCloser&& other) noexcept : fd_(other.Release()) {}
+  FileCloser& operator=(FileCloser&& other) noexcept {
     if (this != &other) {
       Reset();
       fd_ = other.Release();
     }
     return *this;
   }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  FileCloser(const FileCloser&) = delete;
+  FileCloser& operator=(const FileCloser&) = delete;
 
   int Get() const { return fd_; }
   bool Valid() const { return fd_ >= 0; }

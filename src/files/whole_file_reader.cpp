@@ -43,7 +43,7 @@ long long ReadInto(int fd, std::string& bytes, std::size_t used) {
 
 WholeFile ReadWholeFile(const std::string& path, std::uint64_t limit) {
   // Without O_NONBLOCK, opening a pipe would wait for a writer for ever.
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  FileCloser fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.Valid()) return Failure(ErrnoText(errno));
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0) return Failure(ErrnoText(errno));
