@@ -26,10 +26,11 @@ namespace fs = std::filesystem;
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 
 // When this program started: a temporary file of ours older than that belongs to a run that
-// ended without cleaning up.
+// ended without cleaning up. File times come from the kernel's coarse clock, so this does too;
+// the fine clock can be ahead of a file made just after it was read.
 const timespec kRunStarted = [] {
   timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
   return now;
 }();
 

@@ -24,14 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file of the given size that takes no room on disk.
-void MakeSparse(const std::string& path, off_t size) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::ftruncate(fd, size), 0);
-  ::close(fd);
-}
-
 TEST(WholeFileReader, RegularFilesComeBackWholeAndEverythingElseIsRefusedAtOnce) {
   TempFolder folder;
   WriteBytes(folder.File("doc.svk"), EveryCode() + "\r\n");
@@ -73,11 +65,11 @@ TEST(WholeFileReader, RegularFilesComeBackWholeAndEverythingElseIsRefusedAtOnce)
 
 TEST(WholeFileReader, AFileAboveTheLimitIsRefusedBeforeAnyByteIsRead) {
   TempFolder folder;
-  MakeSparse(folder.File("small"), 1001);
+  ASSERT_TRUE(MakeSparse(folder.File("small"), 1001));
   EXPECT_EQ(ReadWholeFile(folder.File("small"), 1001).bytes, std::string(1001, '\0'));
   EXPECT_EQ(ReadWholeFile(folder.File("small"), 1000).error,
             "is larger than 1000 bytes, the most Sarovik reads");
-  MakeSparse(folder.File("huge"), static_cast<off_t>(kReadLimit) + 1);
+  ASSERT_TRUE(MakeSparse(folder.File("huge"), static_cast<off_t>(kReadLimit) + 1));
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ReadWholeFile(folder.File("huge")).error,
             "is larger than 2 GB, the most Sarovik reads");
@@ -90,7 +82,7 @@ TEST(WholeFileReader, AFileTooLargeForMemoryGivesNotEnoughMemory) {
   if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
   TempFolder folder;
   const std::string path = folder.File("big");
-  MakeSparse(path, off_t{1} << 30);
+  ASSERT_TRUE(MakeSparse(path, off_t{1} << 30));
   const pid_t child = ::fork();
   if (child == 0) {
     rlimit limit{};

@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Real file-system situations for the file tests: unnamed files or none, a full file system,
 // another user. Those that need root say so through Unavailable().
@@ -28,6 +30,24 @@ inline bool UnnamedFilesWork(const std::filesystem::path& folder) {
   if (fd < 0) return false;
   ::close(fd);
   return true;
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> Entries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A file of the given size that takes no room on disk.
+inline bool MakeSparse(const std::filesystem::path& path, off_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  const bool sized = ::ftruncate(fd, size) == 0;
+  ::close(fd);
+  return sized;
 }
 
 // A tmpfs of the given size mounted on a fresh folder under folder, unmounted at the end.

@@ -34,14 +34,6 @@ std::string Q(const fs::path& path) {
   return ShellQuote(path.string());
 }
 
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The two ways a conversion may hold its temporary file: unnamed, or hidden beside the target
 // where the file system has no unnamed files.
 struct Way {
@@ -203,17 +195,9 @@ TEST_F(ConvertFileSafetyTest, SigtermAndSigintRemoveTheTemporaryFile) {
   }
 }
 
-// A file of the given size that takes no room on disk.
-void MakeSparse(const fs::path& path, off_t size) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::ftruncate(fd, size), 0);
-  ::close(fd);
-}
-
 TEST_F(ConvertFileSafetyTest, EndlessSpecialAndHugeSourcesAreRefusedBeforeReading) {
   ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
-  MakeSparse(dir_ / "huge.svk", (off_t{2} << 30) + 1);
+  ASSERT_TRUE(MakeSparse(dir_ / "huge.svk", (off_t{2} << 30) + 1));
   const struct {
     std::string source;
     std::string reason;
@@ -241,7 +225,7 @@ TEST_F(ConvertFileSafetyTest, EndlessSpecialAndHugeSourcesAreRefusedBeforeReadin
 // conversion does not.
 TEST_F(ConvertFileSafetyTest, RunningOutOfMemorySaysNotEnoughMemory) {
   if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
-  MakeSparse(dir_ / "large.svk", off_t{1} << 30);
+  ASSERT_TRUE(MakeSparse(dir_ / "large.svk", off_t{1} << 30));
   WriteBytes(dir_ / "medium.txt", std::string(std::size_t{180} << 20, 'k'));
   const struct {
     const char* subcommand;
