@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -174,6 +177,31 @@ TYPED_TEST_P(DocumentFilesContract, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(EntriesIn(this->folder.path()), 1u);
 }
 
+// In a child whose address space has room for far less than the file: Open says so instead of
+// ending the program.
+TYPED_TEST_P(DocumentFilesContract, AFileTooLargeForMemoryGivesNotEnoughMemory) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
+  const std::string path = this->folder.File("large.svk");
+  ASSERT_TRUE(MakeSparse(path, off_t{1} << 30));
+  const pid_t child = ::fork();
+  if (child == 0) {
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+      std::fclose(statm);
+    }
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (rlim_t{256} << 20);
+    ::setrlimit(RLIMIT_AS, &limit);
+    const FileReadResult read = this->files.ReadAll(path);
+    ::_exit(!read.ok && read.error == "not enough memory" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 REGISTER_TYPED_TEST_SUITE_P(DocumentFilesContract, WriteThenReadGivesEveryByteBackAlsoForLargeFiles,
                             PartsAreWrittenOneAfterTheOther,
                             ReadingAMissingFileOrAFolderFailsWithAReason,
@@ -183,6 +211,6 @@ REGISTER_TYPED_TEST_SUITE_P(DocumentFilesContract, WriteThenReadGivesEveryByteBa
                             ExistsForFilesFoldersAndLinksButNotForMissingPaths,
                             PipesAndDevicesAreRefusedAtOnce,
                             AFullDiskSaysNoSpaceLeftOnDeviceAndKeepsTheOldFile,
-                            AReadOnlyFileIsNotReplaced);
+                            AReadOnlyFileIsNotReplaced, AFileTooLargeForMemoryGivesNotEnoughMemory);
 
 }  // namespace sarovik::testing
