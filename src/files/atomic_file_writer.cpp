@@ -85,8 +85,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name) 
 }
 
 std::string TemporaryName(const std::string& folder, const std::string& name) {
-  static std::random_device seed;
-  static std::mt19937_64 random(seed());
+  thread_local std::mt19937_64 random(std::random_device{}());
   char digits[17];
   std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(random()));
   return folder + "/." + name + "." + digits + ".tmp";
