@@ -6,7 +6,7 @@
 namespace sarovik {
 
 // The main window's fields that the keyboard engine reads and writes. The window's whole
-// state (shell/app_state.h) extends this struct, so the engine sees only what it owns.
+// state (app/app_state.h) extends this struct, so the engine sees only what it owns.
 struct EngineFields {
   std::string keyboard = "Inscript";  // "Inscript" or "Normal"
   bool textboxused = false;

@@ -8,16 +8,44 @@ namespace sarovik {
 
 namespace {
 
+// No event has more than three words, so a fourth is enough to refuse a line of any length.
 std::vector<std::string_view> Words(std::string_view line) {
+  constexpr std::size_t kMostNeeded = 4;
   std::vector<std::string_view> words;
   std::size_t i = 0;
-  while (i < line.size()) {
+  while (i < line.size() && words.size() < kMostNeeded) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     const std::size_t start = i;
     while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
     if (i > start) words.push_back(line.substr(start, i - start));
   }
   return words;
+}
+
+// The bad line as a message quotes it: at most its first 80 bytes, with control bytes, bytes
+// above 127, the quote mark and backslash escaped, so that a hostile line of any length can
+// neither flood the terminal nor send it commands.
+std::string QuotedLine(std::string_view line) {
+  constexpr std::size_t kShown = 80;
+  constexpr char kHex[] = "0123456789abcdef";
+  const std::string_view shown = line.substr(0, kShown);
+  std::string out = "\"";
+  for (char c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte >= 0x7f) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+  if (shown.size() < line.size()) out += "...";
+  return out;
 }
 
 bool ParseNumber(std::string_view word, int max, int& out) {
@@ -49,11 +77,12 @@ std::string ParseLine(const std::vector<std::string_view>& w, KeyEvent& e) {
   if (verb == "down" || verb == "up") {
     e.kind = verb == "down" ? KeyEvent::Kind::Down : KeyEvent::Kind::Up;
     if (w.size() != 3 || !ParseNumber(w[1], 255, e.code) || !ParseNumber(w[2], 7, e.shift))
-      return "expected \"" + std::string(verb) + " VK SHIFT\" with VK from 0 to 255 and SHIFT " +
-             "from 0 to 7";
+      return verb == "down"
+                 ? "expected \"down VK SHIFT\" with VK from 0 to 255 and SHIFT from 0 to 7"
+                 : "expected \"up VK SHIFT\" with VK from 0 to 255 and SHIFT from 0 to 7";
     return {};
   }
-  return "unknown event \"" + std::string(verb) + "\"";
+  return "unknown event";
 }
 
 }  // namespace
@@ -101,11 +130,11 @@ KeyScript ParseKeyScript(std::string_view script) {
     const auto words = Words(line);
     if (words.empty()) continue;
     KeyEvent e{KeyEvent::Kind::Down};
-    std::string error = ParseLine(words, e);
+    const std::string error = ParseLine(words, e);
     if (!error.empty()) {
       out.events.clear();
       out.bad_line = line_no;
-      out.error = std::move(error);
+      out.error = error + " in " + QuotedLine(line);
       return out;
     }
     out.events.push_back(e);

@@ -36,7 +36,7 @@ void TypeBytes(EngineFields& f, TextBox& box, std::string_view bytes, PickerWind
 struct KeyScript {
   std::vector<KeyEvent> events;
   std::size_t bad_line = 0;  // 1-based number of the first malformed line; 0 when none
-  std::string error;
+  std::string error;         // what is wrong, and the line quoted (at most 80 bytes, escaped)
 };
 KeyScript ParseKeyScript(std::string_view script);
 

@@ -60,6 +60,40 @@ TEST(KeyScript, NamesTheFirstMalformedLine) {
   }
 }
 
+// The message quotes the bad line, never more than its first 80 bytes, with every byte that
+// could drive a terminal escaped.
+TEST(KeyScript, TheErrorQuotesTheBadLineShortAndEscaped) {
+  const struct {
+    std::string script;
+    std::string error;
+  } cases[] = {
+      {"jump 1\n", "unknown event in \"jump 1\""},
+      {"down 75\r\n",
+       "expected \"down VK SHIFT\" with VK from 0 to 255 and SHIFT from 0 to 7 in "
+       "\"down 75\""},
+      {"up 1 9\n",
+       "expected \"up VK SHIFT\" with VK from 0 to 255 and SHIFT from 0 to 7 in "
+       "\"up 1 9\""},
+      {"press \"\\\x01\x7f\xe0\xa4\x95",
+       "expected \"press CODE\" with CODE from 0 to 65535 in "
+       "\"press \\\"\\\\\\x01\\x7f\\xe0\\xa4\\x95\""},
+      {std::string(80, 'z'), "unknown event in \"" + std::string(80, 'z') + "\""},
+      {std::string(81, 'z'), "unknown event in \"" + std::string(80, 'z') + "\"..."},
+      {"mode " + std::string(10 << 20, '\x1b'),
+       "expected \"mode inscript\" or \"mode normal\" in \"mode " +
+           [] {
+             std::string escaped;
+             for (int i = 0; i < 75; ++i) escaped += "\\x1b";
+             return escaped;
+           }() +
+           "\"..."},
+  };
+  for (const auto& c : cases) {
+    const KeyScript s = ParseKeyScript(c.script);
+    EXPECT_EQ(s.error, c.error) << c.script.substr(0, 100);
+  }
+}
+
 TEST(KeyScript, PressInsertsWhatTheHandlerReturns) {
   EngineFields f;
   TextBoxModel box;

@@ -3,9 +3,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/sarovik_convert/subcommands.h"
-#include "shell/documents/std_document_files.h"
+#include "cli/sarovik_convert/target_checks.h"
+#include "files/atomic_file_writer.h"
+#include "files/whole_file_reader.h"
 #include "unicode/kruti_to_unicode.h"
 #include "unicode/unicode_to_kruti.h"
 
@@ -31,27 +34,43 @@ std::string WithDocumentLineBreaks(std::string_view glyphs) {
   return out;
 }
 
+// The arguments without the --force option.
+std::vector<std::string_view> FileArguments(std::span<const std::string_view> args) {
+  std::vector<std::string_view> files;
+  for (std::string_view arg : args)
+    if (arg != "--force") files.push_back(arg);
+  return files;
+}
+
 // Reads SOURCE, converts it and writes TARGET (or the default beside SOURCE); returns the exit
-// status. convert may add warnings to standard error.
+// status. convert may add warnings to standard error. --force replaces a read-only TARGET.
 template <typename Convert>
 int ConvertFile(std::span<const std::string_view> args, std::string_view name,
                 std::string_view default_ending, Convert convert) {
-  if (args.empty() || args.size() > 2) {
-    std::cerr << "usage: sarovik-convert " << name << " SOURCE [TARGET]\n";
+  const std::vector<std::string_view> files = FileArguments(args);
+  const bool force = files.size() != args.size();
+  if (files.empty() || files.size() > 2 || args.size() > files.size() + 1) {
+    std::cerr << "usage: sarovik-convert " << name << " [--force] SOURCE [TARGET]\n";
     return kUsageError;
   }
-  const std::string source(args[0]);
+  const std::string source(files[0]);
   const std::string target =
-      args.size() == 2 ? std::string(args[1]) : Beside(source, default_ending);
-  StdDocumentFiles files;
-  const FileReadResult read = files.ReadAll(source);
+      files.size() == 2 ? std::string(files[1]) : Beside(source, default_ending);
+  if (IsSameFile(source, target)) {
+    std::cerr << "sarovik-convert: " << target
+              << ": is the source file itself; give another TARGET\n";
+    return 1;
+  }
+  const WholeFile read = ReadWholeFile(source);
   if (!read.ok) {
     std::cerr << "sarovik-convert: " << source << ": " << read.error << '\n';
     return 1;
   }
-  const FileWriteResult written = files.WriteAll(target, convert(read.bytes));
-  if (!written.ok) {
-    std::cerr << "sarovik-convert: " << target << ": " << written.error << '\n';
+  AtomicFileWriter out;
+  if (!out.Open(target, {.replace_read_only = force}) || !out.Append(convert(read.bytes)) ||
+      !out.Commit()) {
+    std::cerr << "sarovik-convert: " << target << ": " << out.Error()
+              << (out.Error() == "is not writable" ? " (--force replaces it)" : "") << '\n';
     return 1;
   }
   return 0;
@@ -71,7 +90,9 @@ int RunUnicode(std::span<const std::string_view> args) {
 // are counted on standard error.
 int RunKruti(std::span<const std::string_view> args) {
   std::string_view ending = ".svk";
-  if (!args.empty() && std::filesystem::path(args[0]).extension() == ".svk") ending = "-kruti.svk";
+  const std::vector<std::string_view> files = FileArguments(args);
+  if (!files.empty() && std::filesystem::path(files[0]).extension() == ".svk")
+    ending = "-kruti.svk";
   return ConvertFile(args, "kruti", ending, [](std::string_view utf8) {
     KrutiWriteCounts counts;
     std::string glyphs = WithDocumentLineBreaks(UnicodeToKruti(utf8, &counts));

@@ -1,9 +1,11 @@
 #include <iostream>
+#include <new>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "cli/sarovik_convert/subcommands.h"
+#include "files/temporary_cleanup.h"
 #include "sarovik_version.h"
 
 namespace {
@@ -16,7 +18,8 @@ void PrintUsage(std::ostream& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
+  sarovik::RemoveTemporariesOnSignals();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) {
     PrintUsage(std::cerr);
@@ -35,4 +38,7 @@ int main(int argc, char** argv) {
   std::cerr << "sarovik-convert: unknown subcommand \"" << args[0] << "\"\n";
   PrintUsage(std::cerr);
   return sarovik::cli::kUsageError;
+} catch (const std::bad_alloc&) {
+  std::cerr << "sarovik-convert: not enough memory\n";
+  return 1;
 }

@@ -18,11 +18,13 @@ constexpr std::array kSubcommands = {
                RunPdf},
     Subcommand{
         "unicode",
-        "unicode SOURCE [TARGET]   Kruti Dev document as UTF-8 (default: SOURCE-unicode.txt)",
+        "unicode SOURCE [TARGET]   Kruti Dev document as UTF-8 (default: SOURCE-unicode.txt)\n"
+        "    --force   replace TARGET also when it is read-only",
         RunUnicode},
     Subcommand{
         "kruti",
-        "kruti SOURCE [TARGET]   UTF-8 text as a Kruti Dev document (default: SOURCE with .svk)",
+        "kruti SOURCE [TARGET]   UTF-8 text as a Kruti Dev document (default: SOURCE with .svk)\n"
+        "    --force   replace TARGET also when it is read-only",
         RunKruti},
 };
 

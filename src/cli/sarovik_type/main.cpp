@@ -7,16 +7,20 @@
 // before the next; with --events the input is a key script, one event a line. The text is
 // written as raw bytes, or with --codes as decimal codes separated by spaces and one newline.
 // Exit status: 0 on success, 2 on a usage error or a malformed script line (nothing is written
-// to standard output then).
+// to standard output then); 1 when the input cannot be read or the output cannot be written.
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <iostream>
-#include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "engine/key_script.h"
 #include "engine/text_box_model.h"
+#include "files/errno_text.h"
+#include "files/whole_file_reader.h"
+#include "files/write_fully.h"
 #include "sarovik_version.h"
 
 namespace {
@@ -43,7 +47,7 @@ std::string Codes(const std::string& text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   bool events = false;
   bool codes = false;
   std::string mode = "inscript";
@@ -74,9 +78,12 @@ int main(int argc, char** argv) {
   }
   if (mode != "inscript" && mode != "normal") return Usage("unknown mode \"" + mode + "\"");
 
-  std::ios::sync_with_stdio(false);
-  const std::string input{std::istreambuf_iterator<char>(std::cin),
-                          std::istreambuf_iterator<char>()};
+  const sarovik::WholeFile read = sarovik::ReadToEnd(STDIN_FILENO);
+  if (!read.ok) {
+    std::cerr << "sarovik-type: standard input: " << read.error << "\n";
+    return 1;
+  }
+  const std::string& input = read.bytes;
 
   sarovik::EngineFields fields;
   if (mode == "normal") sarovik::mnuNormal_Click(fields);
@@ -95,6 +102,13 @@ int main(int argc, char** argv) {
 
   const std::string text = box.Text();
   const std::string out = codes ? Codes(text) : text;
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  // A full disk or a closed standard output must not pass for success.
+  if (const int error = sarovik::WriteFully(STDOUT_FILENO, out); error != 0) {
+    std::cerr << "sarovik-type: standard output: " << sarovik::ErrnoText(error) << "\n";
+    return 1;
+  }
+  return 0;
+} catch (const std::bad_alloc&) {
+  std::cerr << "sarovik-type: not enough memory\n";
+  return 1;
 }

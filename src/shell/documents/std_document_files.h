@@ -4,9 +4,9 @@
 
 namespace sarovik {
 
-// The document files over the standard library. A write goes to a new temporary file in the
-// target's folder, which then replaces the target by a rename, so a failed write never touches
-// the file that was there.
+// The document files of the window and the tools alike. A write replaces the target in one
+// rename once every byte is on disk, so a failed write never touches the file that was there; a
+// read-only target is refused ("is not writable"). A read takes regular files only, up to 2 GB.
 class StdDocumentFiles : public DocumentFiles {
  public:
   FileReadResult ReadAll(const std::string& path) override;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/typing_cases.h"
+#include "support/real_files.h"
 
 namespace sarovik::testing {
 namespace {
@@ -108,6 +109,65 @@ TEST(SarovikType, UsageErrors) {
     EXPECT_EQ(r.out, "") << args;
     EXPECT_NE(r.err, "") << args;
   }
+}
+
+// Runs sarovik-type through the shell with the redirections given, standard error captured.
+Outcome TypeWith(const std::string& redirections, const std::string& input = "k",
+                 const std::string& before = "") {
+  static int counter = 0;
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("sarovik_type_io_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "in", std::ios::binary) << input;
+  const std::string command = "cd " + dir.string() + " && " + before +
+                              SAROVIK_BINARY_DIR "/bin/sarovik-type " + redirections + " 2> " +
+                              (dir / "err").string();
+  const int raw = std::system(command.c_str());
+  Outcome r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", ReadFile(dir / "err")};
+  std::filesystem::remove_all(dir);
+  return r;
+}
+
+// Output that cannot be written, and input that is no input, fail with a message.
+TEST(SarovikType, UnwritableOutputAndUnreadableInputExitOneWithAMessage) {
+  const struct {
+    const char* redirections;
+    const char* err;
+  } cases[] = {
+      {"< in > /dev/full", "sarovik-type: standard output: No space left on device\n"},
+      {"--codes < in > /dev/full", "sarovik-type: standard output: No space left on device\n"},
+      {"< in >&-", "sarovik-type: standard output: Bad file descriptor\n"},
+      {"< /tmp > /dev/null", "sarovik-type: standard input: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.redirections);
+    const Outcome r = TypeWith(c.redirections);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST(SarovikType, InputTooLargeForMemorySaysNotEnoughMemory) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
+  const std::filesystem::path big =
+      std::filesystem::temp_directory_path() / ("sarovik_type_big_" + std::to_string(getpid()));
+  std::ofstream(big, std::ios::binary).close();
+  std::filesystem::resize_file(big, std::uintmax_t{1} << 30);
+  const Outcome r = TypeWith("< " + big.string() + " > /dev/null", "", "ulimit -v 300000; ");
+  std::filesystem::remove(big);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "sarovik-type: standard input: not enough memory\n");
+}
+
+// A malformed line of any length gives a short message, its control bytes escaped.
+TEST(SarovikType, AMalformedLineIsQuotedShortAndEscaped) {
+  const std::string hostile = "\x1b]2;owned\x07\x1b[2J" + std::string(4 << 20, 'x') + "\n";
+  const Outcome r = Type("--events", "press 1\n" + hostile);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "sarovik-type: line 2: unknown event in \"\\x1b]2;owned\\x07\\x1b[2J" +
+                       std::string(80 - 14, 'x') + "\"...\n");
 }
 
 TEST(SarovikType, TypesEveryTableCase) {

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QTest>
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "app/settings.h"
 #include "qt/frm_sarovik.h"
@@ -48,6 +55,40 @@ TEST(DocumentRoundTrip, TypeSaveAsOpenThroughTheMainWindow) {
   EXPECT_FALSE(window.State().NewFile);
   EXPECT_FALSE(window.State().textboxused);
   EXPECT_EQ(window.State().NameofFile, written);
+}
+
+// File > Open of a pipe or a device: the window neither freezes nor reads without end; it says
+// why and keeps the document.
+TEST(DocumentRoundTrip, OpenOfAPipeOrADeviceSaysWhyAndKeepsTheDocument) {
+  testing::TempFolder folder;
+  const std::string pipe = folder.File("pipe.svk");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  // Should Open wait for a writer after all, this one ends the wait, so the test fails instead
+  // of hanging.
+  std::atomic<bool> done = false;
+  std::thread unblock([&] {
+    for (int i = 0; i < 1000 && !done; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  });
+  testing::ScriptedDialogs dialogs;
+  FrmSarovik window(Settings{}, &dialogs);
+  window.show();
+  for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    dialogs.shown.clear();
+    dialogs.files.push_back(path);
+    const auto start = std::chrono::steady_clock::now();
+    window.Run(Command::Open);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"The file could not be opened.\n\n" +
+                                                           path + "\nis not a regular file"});
+    EXPECT_EQ(window.txtMain().Text(), "");
+    EXPECT_TRUE(window.State().NewFile);
+  }
+  done = true;
+  unblock.join();
 }
 
 }  // namespace

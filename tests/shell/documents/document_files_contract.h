@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "shell/documents/document_files.h"
 #include "shell/documents/golden_bytes.h"
 #include "shell/documents/temp_folder.h"
+#include "support/real_files.h"
 
 // What every implementation of DocumentFiles must do. Instantiate it with the implementation:
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Std, DocumentFilesContract, StdDocumentFiles);
@@ -133,12 +140,77 @@ TYPED_TEST_P(DocumentFilesContract, ExistsForFilesFoldersAndLinksButNotForMissin
   EXPECT_FALSE(this->files.Exists(this->folder.File("gone")));
 }
 
+// Open of a pipe must not wait for a writer, nor of a device read without end.
+TYPED_TEST_P(DocumentFilesContract, PipesAndDevicesAreRefusedAtOnce) {
+  const std::string pipe = this->folder.File("pipe.svk");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {pipe, std::string("/dev/zero"), std::string("/dev/urandom")}) {
+    SCOPED_TRACE(path);
+    auto pending = std::async(std::launch::async, [&] { return this->files.ReadAll(path); });
+    ASSERT_EQ(pending.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    const FileReadResult read = pending.get();
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "is not a regular file");
+  }
+}
+
+TYPED_TEST_P(DocumentFilesContract, AFullDiskSaysNoSpaceLeftOnDeviceAndKeepsTheOldFile) {
+  SmallFileSystem small(this->folder.path(), "1m");
+  if (!small.Unavailable().empty()) GTEST_SKIP() << small.Unavailable();
+  const std::string path = (small.path() / "doc.svk").string();
+  WriteBytes(path, "old contents\r\n");
+  const FileWriteResult result = this->files.WriteAll(path, std::string(2 << 20, 'x'));
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "No space left on device");
+  EXPECT_EQ(ReadBytes(path), "old contents\r\n");
+  EXPECT_EQ(EntriesIn(small.path()), 1u);
+}
+
+TYPED_TEST_P(DocumentFilesContract, AReadOnlyFileIsNotReplaced) {
+  const std::string path = this->folder.File("locked.svk");
+  WriteBytes(path, "keep");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  const FileWriteResult result = this->files.WriteAll(path, "new");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "is not writable");
+  EXPECT_EQ(ReadBytes(path), "keep");
+  EXPECT_EQ(EntriesIn(this->folder.path()), 1u);
+}
+
+// In a child whose address space has room for far less than the file: Open says so instead of
+// ending the program.
+TYPED_TEST_P(DocumentFilesContract, AFileTooLargeForMemoryGivesNotEnoughMemory) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot run under an address-space limit";
+  const std::string path = this->folder.File("large.svk");
+  ASSERT_TRUE(MakeSparse(path, off_t{1} << 30));
+  const pid_t child = ::fork();
+  if (child == 0) {
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+      std::fclose(statm);
+    }
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (rlim_t{256} << 20);
+    ::setrlimit(RLIMIT_AS, &limit);
+    const FileReadResult read = this->files.ReadAll(path);
+    ::_exit(!read.ok && read.error == "not enough memory" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 REGISTER_TYPED_TEST_SUITE_P(DocumentFilesContract, WriteThenReadGivesEveryByteBackAlsoForLargeFiles,
                             PartsAreWrittenOneAfterTheOther,
                             ReadingAMissingFileOrAFolderFailsWithAReason,
                             AFailedWriteLeavesTheOldFileWholeAndNoTemporaryBehind,
                             WritingIntoAMissingFolderOrOntoAFolderFailsWithAReason,
                             ReplacingKeepsPermissionsAndWritesThroughASymbolicLink,
-                            ExistsForFilesFoldersAndLinksButNotForMissingPaths);
+                            ExistsForFilesFoldersAndLinksButNotForMissingPaths,
+                            PipesAndDevicesAreRefusedAtOnce,
+                            AFullDiskSaysNoSpaceLeftOnDeviceAndKeepsTheOldFile,
+                            AReadOnlyFileIsNotReplaced, AFileTooLargeForMemoryGivesNotEnoughMemory);
 
 }  // namespace sarovik::testing
