@@ -1,5 +1,9 @@
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,46 +38,147 @@ std::string WithDocumentLineBreaks(std::string_view glyphs) {
   return out;
 }
 
-// The arguments without the --force option.
-std::vector<std::string_view> FileArguments(std::span<const std::string_view> args) {
-  std::vector<std::string_view> files;
-  for (std::string_view arg : args)
-    if (arg != "--force") files.push_back(arg);
-  return files;
+// Inputs above these sizes report their progress on a terminal.
+constexpr std::uintmax_t kProgressBytes = 50u * 1024 * 1024;
+constexpr std::size_t kProgressFiles = 20;
+
+// What the command line asks for: the sources, and either one TARGET, a folder for every
+// source's default target, or the defaults beside the sources.
+struct Request {
+  std::vector<std::string> sources;
+  std::string target;
+  std::string folder;
+  bool force = false;
+  bool ok = false;
+};
+
+Request ParseArguments(std::span<const std::string_view> args) {
+  Request r;
+  bool has_folder = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--force") {
+      if (r.force) return r;
+      r.force = true;
+    } else if (args[i] == "-o") {
+      if (has_folder || i + 1 == args.size()) return r;
+      has_folder = true;
+      r.folder = std::string(args[++i]);
+    } else {
+      r.sources.emplace_back(args[i]);
+    }
+  }
+  if (r.sources.empty()) return r;
+  if (!has_folder) {
+    if (r.sources.size() > 2) return r;
+    if (r.sources.size() == 2) {
+      r.target = r.sources.back();
+      r.sources.pop_back();
+    }
+  }
+  r.ok = true;
+  return r;
 }
 
-// Reads SOURCE, converts it and writes TARGET (or the default beside SOURCE); returns the exit
-// status. convert may add warnings to standard error. --force replaces a read-only TARGET.
+// Reads SOURCE, converts it and writes TARGET; one line on standard error when it fails.
 template <typename Convert>
-int ConvertFile(std::span<const std::string_view> args, std::string_view name,
-                std::string_view default_ending, Convert convert) {
-  const std::vector<std::string_view> files = FileArguments(args);
-  const bool force = files.size() != args.size();
-  if (files.empty() || files.size() > 2 || args.size() > files.size() + 1) {
-    std::cerr << "usage: sarovik-convert " << name << " [--force] SOURCE [TARGET]\n";
-    return kUsageError;
-  }
-  const std::string source(files[0]);
-  const std::string target =
-      files.size() == 2 ? std::string(files[1]) : Beside(source, default_ending);
+bool ConvertOne(const std::string& source, const std::string& target, bool force,
+                const std::string& label, Convert& convert) {
   if (IsSameFile(source, target)) {
     std::cerr << "sarovik-convert: " << target
               << ": is the source file itself; give another TARGET\n";
-    return 1;
+    return false;
   }
   const WholeFile read = ReadWholeFile(source);
   if (!read.ok) {
     std::cerr << "sarovik-convert: " << source << ": " << read.error << '\n';
-    return 1;
+    return false;
   }
   AtomicFileWriter out;
-  if (!out.Open(target, {.replace_read_only = force}) || !out.Append(convert(read.bytes)) ||
+  if (!out.Open(target, {.replace_read_only = force}) || !out.Append(convert(label, read.bytes)) ||
       !out.Commit()) {
     std::cerr << "sarovik-convert: " << target << ": " << out.Error()
               << (out.Error() == "is not writable" ? " (--force replaces it)" : "") << '\n';
+    return false;
+  }
+  return true;
+}
+
+// A line on a terminal that is rewritten as the files go by.
+class Progress {
+ public:
+  Progress(const std::vector<std::string>& sources) {
+    if (!::isatty(STDERR_FILENO)) return;
+    std::uintmax_t bytes = 0;
+    for (const std::string& source : sources) {
+      std::error_code ec;
+      const std::uintmax_t size = std::filesystem::file_size(source, ec);
+      if (!ec) bytes += size;
+    }
+    shown_ = sources.size() > kProgressFiles || bytes > kProgressBytes;
+    total_ = sources.size();
+  }
+  void Start(std::size_t index, const std::string& source) {
+    if (shown_)
+      std::cerr << "\rsarovik-convert: " << index + 1 << " of " << total_ << ": " << source
+                << "\x1b[K" << std::flush;
+  }
+  // Failure lines start on a line of their own.
+  void Interrupt() {
+    if (shown_) std::cerr << "\r\x1b[K";
+  }
+  ~Progress() {
+    if (shown_) std::cerr << "\r\x1b[K" << std::flush;
+  }
+
+ private:
+  bool shown_ = false;
+  std::size_t total_ = 0;
+};
+
+// Converts every source to its target: the one given, the default in the folder given, or the
+// default beside the source. A failure is reported and the next file still converted; the exit
+// status says whether any failed. target_for gives a source's default target.
+template <typename TargetFor, typename Convert>
+int ConvertFiles(std::span<const std::string_view> args, std::string_view name,
+                 TargetFor target_for, Convert convert) {
+  const Request request = ParseArguments(args);
+  if (!request.ok) {
+    std::cerr << "usage: sarovik-convert " << name << " [--force] SOURCE [TARGET]\n"
+              << "       sarovik-convert " << name << " [--force] SOURCE... -o DIR\n";
+    return kUsageError;
+  }
+  if (!request.folder.empty() && !std::filesystem::is_directory(request.folder)) {
+    std::cerr << "sarovik-convert: " << request.folder << ": is not a folder\n";
     return 1;
   }
-  return 0;
+  Progress progress(request.sources);
+  std::set<std::string> targets;
+  bool all = true;
+  for (std::size_t i = 0; i < request.sources.size(); ++i) {
+    const std::string& source = request.sources[i];
+    std::string target = request.target;
+    if (target.empty()) {
+      target = target_for(source);
+      if (!request.folder.empty())
+        target = (std::filesystem::path(request.folder) / std::filesystem::path(target).filename())
+                     .string();
+    }
+    progress.Start(i, source);
+    // Two sources of one name in different folders would share a target in DIR.
+    if (!targets.insert(target).second) {
+      progress.Interrupt();
+      std::cerr << "sarovik-convert: " << target << ": is the target of an earlier SOURCE too\n";
+      all = false;
+      continue;
+    }
+    // Warnings of a conversion name their file when there are several.
+    const std::string label = request.folder.empty() ? std::string() : source + ": ";
+    if (!ConvertOne(source, target, request.force, label, convert)) {
+      progress.Interrupt();
+      all = false;
+    }
+  }
+  return all ? 0 : 1;
 }
 
 }  // namespace
@@ -81,30 +186,34 @@ int ConvertFile(std::span<const std::string_view> args, std::string_view name,
 // A Kruti Dev document as UTF-8 text; by default SOURCE's name with "-unicode.txt", so that
 // a source that is itself a .txt file is never overwritten.
 int RunUnicode(std::span<const std::string_view> args) {
-  return ConvertFile(args, "unicode", "-unicode.txt",
-                     [](std::string_view glyphs) { return KrutiToUnicode(glyphs); });
+  return ConvertFiles(
+      args, "unicode", [](const std::string& source) { return Beside(source, "-unicode.txt"); },
+      [](const std::string&, std::string_view glyphs) { return KrutiToUnicode(glyphs); });
 }
 
 // UTF-8 text as a Kruti Dev document, lines separated by CR LF; by default SOURCE with ".svk"
 // (with "-kruti.svk" when SOURCE is itself a .svk file). Characters the font has no glyph for
 // are counted on standard error.
 int RunKruti(std::span<const std::string_view> args) {
-  std::string_view ending = ".svk";
-  const std::vector<std::string_view> files = FileArguments(args);
-  if (!files.empty() && std::filesystem::path(files[0]).extension() == ".svk")
-    ending = "-kruti.svk";
-  return ConvertFile(args, "kruti", ending, [](std::string_view utf8) {
-    KrutiWriteCounts counts;
-    std::string glyphs = WithDocumentLineBreaks(UnicodeToKruti(utf8, &counts));
-    const auto characters = [](std::size_t n) { return n == 1 ? " character" : " characters"; };
-    if (counts.no_glyph != 0)
-      std::cerr << "sarovik-convert: " << counts.no_glyph << characters(counts.no_glyph)
-                << " with no glyph in Kruti Dev 010 became \"?\"\n";
-    if (counts.kept_ascii != 0)
-      std::cerr << "sarovik-convert: " << counts.kept_ascii << characters(counts.kept_ascii)
-                << " of Latin kept their codes, which Kruti Dev 010 shows as Devanagari\n";
-    return glyphs;
-  });
+  const auto target_for = [](const std::string& source) {
+    return Beside(source,
+                  std::filesystem::path(source).extension() == ".svk" ? "-kruti.svk" : ".svk");
+  };
+  return ConvertFiles(
+      args, "kruti", target_for, [](const std::string& label, std::string_view utf8) {
+        KrutiWriteCounts counts;
+        std::string glyphs = WithDocumentLineBreaks(UnicodeToKruti(utf8, &counts));
+        const auto characters = [](std::size_t n) { return n == 1 ? " character" : " characters"; };
+        if (counts.no_glyph != 0)
+          std::cerr << "sarovik-convert: " << label << counts.no_glyph
+                    << characters(counts.no_glyph)
+                    << " with no glyph in Kruti Dev 010 became \"?\"\n";
+        if (counts.kept_ascii != 0)
+          std::cerr << "sarovik-convert: " << label << counts.kept_ascii
+                    << characters(counts.kept_ascii)
+                    << " of Latin kept their codes, which Kruti Dev 010 shows as Devanagari\n";
+        return glyphs;
+      });
 }
 
 }  // namespace sarovik::cli

@@ -19,11 +19,13 @@ constexpr std::array kSubcommands = {
     Subcommand{
         "unicode",
         "unicode SOURCE [TARGET]   Kruti Dev document as UTF-8 (default: SOURCE-unicode.txt)\n"
+        "    unicode SOURCE... -o DIR   each SOURCE into DIR under its default name\n"
         "    --force   replace TARGET also when it is read-only",
         RunUnicode},
     Subcommand{
         "kruti",
         "kruti SOURCE [TARGET]   UTF-8 text as a Kruti Dev document (default: SOURCE with .svk)\n"
+        "    kruti SOURCE... -o DIR   each SOURCE into DIR under its default name\n"
         "    --force   replace TARGET also when it is read-only",
         RunKruti},
 };

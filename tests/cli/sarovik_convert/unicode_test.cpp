@@ -43,6 +43,76 @@ TEST_F(ConvertUnicodeTest, UnicodeWritesUtf8BesideTheSourceOrToTheTargetGiven) {
   EXPECT_EQ(ReadBytes(dir_ / "out"), KrutiToUnicode(glyphs));
 }
 
+// A folder of old documents in one call: every source is written into DIR under its default
+// name; a failure is one line on standard error, the others are still written, and the exit
+// status tells that one failed.
+TEST_F(ConvertUnicodeTest, SeveralSourcesGoIntoTheFolderAndAFailureStopsNoOther) {
+  fs::create_directories(dir_ / "old");
+  fs::create_directories(dir_ / "other");
+  fs::create_directories(dir_ / "out");
+  WriteBytes(dir_ / "old" / "a.svk", "Hkkjr");
+  WriteBytes(dir_ / "old" / "b.svk", "ued");
+  WriteBytes(dir_ / "other" / "a.svk", "ued");
+  const std::string missing = (dir_ / "old" / "missing.svk").string();
+
+  const CommandResult some = Convert("unicode " + Quoted(dir_ / "old" / "a.svk") + " " +
+                                     ShellQuote(missing) + " " + Quoted(dir_ / "old" / "b.svk") +
+                                     " " + Quoted(dir_ / "other" / "a.svk") + " -o " +
+                                     Quoted(dir_ / "out"));
+  EXPECT_EQ(some.exit_status, 1);
+  const std::string clash = (dir_ / "out" / "a-unicode.txt").string();
+  EXPECT_EQ(some.err, "sarovik-convert: " + missing + ": No such file or directory\n" +
+                          "sarovik-convert: " + clash +
+                          ": is the target of an earlier SOURCE too\n");
+  EXPECT_EQ(ReadBytes(dir_ / "out" / "a-unicode.txt"), KrutiToUnicode("Hkkjr"));
+  EXPECT_EQ(ReadBytes(dir_ / "out" / "b-unicode.txt"), KrutiToUnicode("ued"));
+  EXPECT_FALSE(fs::exists(dir_ / "old" / "a-unicode.txt"));
+
+  // kruti names the file each warning is about, and the .svk default ending holds in DIR too.
+  WriteBytes(dir_ / "old" / "u.txt", "ॐ नमः");
+  WriteBytes(dir_ / "old" / "v.svk", "भारत");
+  const CommandResult kruti = Convert("kruti -o " + Quoted(dir_ / "out") + " " +
+                                      Quoted(dir_ / "old" / "u.txt") + " " +
+                                      Quoted(dir_ / "old" / "v.svk"));
+  EXPECT_EQ(kruti.exit_status, 0);
+  EXPECT_EQ(kruti.err, "sarovik-convert: " + (dir_ / "old" / "u.txt").string() +
+                           ": 1 character with no glyph in Kruti Dev 010 became \"?\"\n");
+  EXPECT_EQ(ReadBytes(dir_ / "out" / "u.svk"), "\\ ue%");
+  EXPECT_EQ(ReadBytes(dir_ / "out" / "v-kruti.svk"), "Hkkjr");
+
+  const CommandResult no_folder =
+      Convert("unicode " + Quoted(dir_ / "old" / "b.svk") + " -o " + Quoted(dir_ / "none"));
+  EXPECT_EQ(no_folder.exit_status, 1);
+  EXPECT_EQ(no_folder.err, "sarovik-convert: " + (dir_ / "none").string() + ": is not a folder\n");
+
+  for (const char* wrong :
+       {"unicode a b c", "unicode a -o", "unicode -o x", "unicode a -o x -o y", "kruti a b c"}) {
+    SCOPED_TRACE(wrong);
+    const CommandResult r = Convert(wrong);
+    EXPECT_EQ(r.exit_status, 2);
+    EXPECT_NE(r.err.find("SOURCE... -o DIR"), std::string::npos) << r.err;
+  }
+}
+
+// On a terminal, more than twenty files show which one is being converted; the line is cleared
+// at the end, and nothing of it goes to a file or pipe.
+TEST_F(ConvertUnicodeTest, ManyFilesShowTheirProgressOnATerminalOnly) {
+  std::string sources;
+  for (int i = 0; i < 21; ++i) {
+    const fs::path p = dir_ / ("d" + std::to_string(i) + ".svk");
+    WriteBytes(p, "ued");
+    sources += " " + Quoted(p);
+  }
+  fs::create_directories(dir_ / "out");
+  const std::string command = ShellQuote(SAROVIK_BINARY_DIR "/bin/sarovik-convert") +
+                              " unicode" + sources + " -o " + Quoted(dir_ / "out");
+  EXPECT_EQ(Convert("unicode" + sources + " -o " + Quoted(dir_ / "out")).err, "");
+  const CommandResult terminal = RunCommand("script -qec " + ShellQuote(command) + " /dev/null");
+  EXPECT_EQ(terminal.exit_status, 0);
+  EXPECT_NE(terminal.out.find("sarovik-convert: 21 of 21: "), std::string::npos) << terminal.out;
+  EXPECT_EQ(ReadBytes(dir_ / "out" / "d20-unicode.txt"), KrutiToUnicode("ued"));
+}
+
 TEST_F(ConvertUnicodeTest, KrutiWritesADocumentWithCrLfAndCountsWhatHasNoGlyph) {
   WriteBytes(dir_ / "hindi.txt", "\xEF\xBB\xBFॐ नमः PDF\nकि\r\n");
   const CommandResult result = Convert("kruti " + Quoted(dir_ / "hindi.txt"));
