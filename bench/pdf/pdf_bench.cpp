@@ -10,7 +10,6 @@
 #include "pdf/convert_to_pdf.h"
 #include "pdf/pdf_writer.h"
 #include "pdf/string_sink.h"
-#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -49,10 +48,9 @@ double seconds_convert = 0;
 double seconds_enscript = 0;
 
 void BM_WriterInMemory(benchmark::State& state) {
-  sarovik::testing::ScriptedDialogs dialogs;
   sarovik::testing::StringSink sink;
   for (auto _ : state) {
-    sarovik::PdfWriter writer(dialogs, sink);
+    sarovik::PdfWriter writer(sink);
     sarovik::ConfigureForConvert(writer, Source().string(), "unused.pdf");
     writer.CreatePDFFile();
     benchmark::DoNotOptimize(sink.bytes.data());
@@ -62,10 +60,9 @@ void BM_WriterInMemory(benchmark::State& state) {
 BENCHMARK(BM_WriterInMemory)->Unit(benchmark::kMillisecond);
 
 void BM_WriterToDisk(benchmark::State& state) {
-  sarovik::testing::ScriptedDialogs dialogs;
   const std::string target = (Source().parent_path() / "in-process.pdf").string();
   for (auto _ : state) {
-    sarovik::PdfWriter writer(dialogs);
+    sarovik::PdfWriter writer;
     sarovik::ConfigureForConvert(writer, Source().string(), target);
     writer.CreatePDFFile();
   }

@@ -12,7 +12,6 @@
 #include "pdf/pdf_writer.h"
 #include "pdf/string_sink.h"
 #include "pdf/xref_check.h"
-#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -52,9 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     source.write(input.data() + std::min<std::size_t>(size, 2),
                  static_cast<std::streamsize>(size - std::min<std::size_t>(size, 2)));
   }
-  sarovik::testing::ScriptedDialogs dialogs;
   sarovik::testing::StringSink sink;
-  sarovik::PdfWriter writer(dialogs, sink);
+  sarovik::PdfWriter writer(sink);
   sarovik::ConfigureForConvert(writer, SourcePath().string(), "fuzz.pdf");
   if (size > 0) writer.SetRecordsPerPage(1 + data[0] % 64);
   if (size > 1) writer.SetWidth(static_cast<std::int8_t>(data[1]));

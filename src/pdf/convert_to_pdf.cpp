@@ -20,17 +20,20 @@ void ConfigureForConvert(PdfWriter& writer, const std::string& source, const std
   writer.SetFont("Kruti Dev 020");
 }
 
-// A missing source has been reported by the writer itself; a failure names the file and the
-// reason. Only a file actually written is announced as converted.
+// A missing source gets its own message; a failure names the file and the reason. Only a file
+// actually written is announced as converted.
 void ConvertToPDF(const AppState& state, Dialogs& dialogs) {
   if (state.NewFile) {
     dialogs.Message("Please save your file before conversion");
     return;
   }
-  PdfWriter writer(dialogs);
+  PdfWriter writer;
   ConfigureForConvert(writer, state.NameofFile, PdfTargetPath(state.NameofFile));
   try {
-    if (!writer.CreatePDFFile()) return;
+    if (!writer.CreatePDFFile()) {
+      dialogs.Message(SourceMissingMessage(state.NameofFile), kAppTitle, MsgIcon::Information);
+      return;
+    }
   } catch (const PdfWriteError& error) {
     dialogs.Message("File not converted to PDF format: " + error.file() + ": " + error.reason(),
                     kAppTitle, MsgIcon::Exclamation);

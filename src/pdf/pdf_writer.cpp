@@ -147,9 +147,13 @@ struct FileCloser {
 
 }  // namespace
 
-PdfWriter::PdfWriter(Dialogs& dialogs) : PdfWriter(dialogs, DiskSink()) {}
+std::string SourceMissingMessage(const std::string& source) {
+  return source + " File does not exist";
+}
 
-PdfWriter::PdfWriter(Dialogs& dialogs, ByteSink& sink) : dialogs_(dialogs), sink_(sink) {}
+PdfWriter::PdfWriter() : PdfWriter(DiskSink()) {}
+
+PdfWriter::PdfWriter(ByteSink& sink) : sink_(sink) {}
 
 void PdfWriter::SetWidth(long long value) {
   width_ = ToInt16(value, "Width");
@@ -162,10 +166,7 @@ void PdfWriter::SetFontSize(long long value) {
 }
 
 bool PdfWriter::CreatePDFFile() {
-  if (!SourceFileExists()) {
-    dialogs_.Message(source_file_ + " File does not exist", kAppTitle, MsgIcon::Information);
-    return false;
-  }
+  if (!SourceFileExists()) return false;
   InitializeDocument();
   InitializeXref();
   BuildHeader();

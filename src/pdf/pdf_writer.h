@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "pdf/byte_sink.h"
-#include "shell/dialogs.h"
 
 namespace sarovik {
 
 // Turns a plain text file into a PDF file: one source line per text line, RecordsPerPage lines
 // to a page, all in one font at one size. The whole file is laid out in memory and handed to a
 // byte sink in one piece (by default the disk, through a temporary file renamed into place).
+// What the user is told when a conversion finds no source file: the path, then the fixed text.
+std::string SourceMissingMessage(const std::string& source);
+
 class PdfWriter {
  public:
   // Texts that name this writer in every file's information dictionary.
@@ -21,8 +23,8 @@ class PdfWriter {
   static constexpr std::string_view ProducerText = "Sarovik PdfWriter";
   static constexpr std::string_view TitleText = "Sarovik document";
 
-  explicit PdfWriter(Dialogs& dialogs);
-  PdfWriter(Dialogs& dialogs, ByteSink& sink);
+  PdfWriter();
+  explicit PdfWriter(ByteSink& sink);
 
   const std::string& SourceFile() const { return source_file_; }
   void SetSourceFile(std::string_view value) { source_file_ = value; }
@@ -40,11 +42,11 @@ class PdfWriter {
   std::int16_t FontSize() const { return font_size_; }
   void SetFontSize(long long value);
 
-  // Converts SourceFile into TargetFile. When the source does not exist it tells the user so
-  // through the dialogs, writes nothing and returns false. Returns true once the file is
-  // written. Any other failure (the source cannot be read, RecordsPerPage below 1, the target
-  // is the source itself or cannot be written) throws PdfWriteError naming the file and the
-  // reason; an existing target is then left as it was. Each call starts afresh.
+  // Converts SourceFile into TargetFile. When the source does not exist it writes nothing and
+  // returns false, leaving it to the caller to tell the user (SourceMissingMessage). Returns
+  // true once the file is written. Any other failure (the source cannot be read, RecordsPerPage
+  // below 1, the target is the source itself or cannot be written) throws PdfWriteError naming the
+  // file and the reason; an existing target is then left as it was. Each call starts afresh.
   bool CreatePDFFile();
 
  private:
@@ -68,7 +70,6 @@ class PdfWriter {
   void BeginObject(std::size_t number);
   std::uint64_t ByteCount() const { return FileLines.size(); }
 
-  Dialogs& dialogs_;
   ByteSink& sink_;
 
   std::string source_file_;

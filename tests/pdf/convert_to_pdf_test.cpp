@@ -96,6 +96,27 @@ TEST_F(ConvertToPdfTest, DeletedDocumentShowsOnlyTheMissingFileMessage) {
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
+// A folder or a device is no document file either; an older PDF stays as it was.
+TEST_F(ConvertToPdfTest, SourceThatIsNoFileShowsTheMissingFileMessage) {
+  fs::create_directory(dir_ / "folder.svk");
+  const std::string older = "an older PDF";
+  WriteBytes(dir_ / "folder.pdf", older);
+  for (const std::string& path : {(dir_ / "folder.svk").string(), std::string("/dev/null")}) {
+    SCOPED_TRACE(path);
+    ScriptedDialogs dialogs;
+    AppState state;
+    state.NewFile = false;
+    state.NameofFile = path;
+    ConvertToPDF(state, dialogs);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].prompt, path + " File does not exist");
+    EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(dialogs.shown[0].title, "Sarovik1.0");
+  }
+  EXPECT_EQ(ReadBytes(dir_ / "folder.pdf"), older);
+}
+
 TEST_F(ConvertToPdfTest, FailedConversionNamesTheFileAndTheReason) {
   fs::create_directory(dir_ / "note.pdf");
   const AppState unwritable = Saved(dir_ / "note.svk", "one\r\n");

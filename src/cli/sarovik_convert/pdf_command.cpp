@@ -21,10 +21,12 @@ int RunPdf(std::span<const std::string_view> args) {
   const std::string source(args[0]);
   const std::string target = args.size() == 2 ? std::string(args[1]) : PdfTargetPath(source);
   StderrDialogs dialogs;
-  PdfWriter writer(dialogs);
+  PdfWriter writer;
   ConfigureForConvert(writer, source, target);
   try {
-    return writer.CreatePDFFile() ? 0 : 1;
+    if (writer.CreatePDFFile()) return 0;
+    dialogs.Message(SourceMissingMessage(source), kAppTitle, MsgIcon::Information);
+    return 1;
   } catch (const PdfWriteError& error) {
     std::cerr << "sarovik-convert: " << error.file() << ": " << error.reason() << '\n';
   } catch (const std::exception& error) {

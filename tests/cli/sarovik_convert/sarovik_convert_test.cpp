@@ -7,7 +7,6 @@
 #include "pdf/pdf_test_support.h"
 #include "pdf/pdf_writer.h"
 #include "pdf/string_sink.h"
-#include "support/scripted_dialogs.h"
 
 namespace sarovik::testing {
 namespace {
@@ -22,9 +21,8 @@ class SarovikConvertTest : public PdfTest {
  protected:
   // What the Convert command's writer makes of the file.
   std::string InProcess(const fs::path& source) {
-    ScriptedDialogs dialogs;
     StringSink sink;
-    PdfWriter writer(dialogs, sink);
+    PdfWriter writer(sink);
     ConfigureForConvert(writer, source.string(), "unused.pdf");
     EXPECT_TRUE(writer.CreatePDFFile());
     return sink.bytes;
