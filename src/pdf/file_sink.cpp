@@ -1,12 +1,9 @@
 #include "pdf/file_sink.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
 #include <random>
-#include <string>
+#include <stdexcept>
 #include <system_error>
 
 #include "pdf/pdf_write_error.h"
@@ -16,16 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
 std::string ErrnoText(int error) {
-  return std::strerror(error);
+  return std::strerror(error ? error : EIO);
 }
 
-// A symbolic link is followed, so that the file it names is replaced and the link stays.
 fs::path RealTarget(const fs::path& target) {
   std::error_code ec;
   if (!fs::is_symlink(target, ec)) return target;
@@ -33,55 +24,74 @@ fs::path RealTarget(const fs::path& target) {
   return ec ? target : resolved;
 }
 
-// Opens a new file beside target under a hidden name of its own; "x" refuses a name that is
-// already taken, so another program's file is never overwritten.
-FileHandle CreateTemporary(const fs::path& target, fs::path& temporary) {
+}  // namespace
+
+FileSink::~FileSink() {
+  Abort();
+}
+
+// The temporary file gets a hidden name of its own beside the target; "x" refuses a name that
+// is already taken, so another program's file is never overwritten.
+void FileSink::Open(const std::string& target) {
+  Abort();
+  target_ = target;
+  destination_ = RealTarget(target);
   std::random_device random;
   int error = EEXIST;
   for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
-    temporary = target.parent_path() / ("." + target.filename().string() + suffix);
+    temporary_ = destination_.parent_path() / ("." + destination_.filename().string() + suffix);
     errno = 0;
-    if (std::FILE* f = std::fopen(temporary.c_str(), "wbx")) return FileHandle(f);
+    file_ = std::fopen(temporary_.c_str(), "wbx");
+    if (file_) return;
     error = errno;
   }
-  throw PdfWriteError(target.string(), ErrnoText(error ? error : EIO));
+  temporary_.clear();
+  throw PdfWriteError(target_, ErrnoText(error));
 }
 
-}  // namespace
-
-void FileSink::Write(const std::string& target, std::string_view bytes) {
-  const fs::path destination = RealTarget(target);
-  fs::path temporary;
-  FileHandle file = CreateTemporary(destination, temporary);
-
-  auto fail = [&](int error) {
-    file.reset();
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw PdfWriteError(target, ErrnoText(error ? error : EIO));
-  };
-
+void FileSink::Append(std::string_view bytes) {
+  if (!file_) throw std::logic_error("FileSink::Append without an open file");
   errno = 0;
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-    fail(errno);
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+    Fail(errno);
+}
+
+void FileSink::Commit() {
+  if (!file_) throw std::logic_error("FileSink::Commit without an open file");
   errno = 0;
-  if (std::fflush(file.get()) != 0) fail(errno);
+  if (std::fflush(file_) != 0) Fail(errno);
   errno = 0;
-  if (std::fclose(file.release()) != 0) fail(errno);
+  const int closed = std::fclose(file_);
+  file_ = nullptr;
+  if (closed != 0) Fail(errno);
 
   // A replaced file keeps its permissions, as it would if it had been rewritten in place.
   std::error_code ec;
-  const fs::file_status old = fs::status(destination, ec);
-  if (!ec && fs::is_regular_file(old)) fs::permissions(temporary, old.permissions(), ec);
+  const fs::file_status old = fs::status(destination_, ec);
+  if (!ec && fs::is_regular_file(old)) fs::permissions(temporary_, old.permissions(), ec);
 
-  fs::rename(temporary, destination, ec);
+  fs::rename(temporary_, destination_, ec);
   if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw PdfWriteError(target, ec.message());
+    Abort();
+    throw PdfWriteError(target_, ec.message());
   }
+  temporary_.clear();
+}
+
+void FileSink::Abort() noexcept {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  if (temporary_.empty()) return;
+  std::error_code ignored;
+  fs::remove(temporary_, ignored);
+  temporary_.clear();
+}
+
+void FileSink::Fail(int error) {
+  Abort();
+  throw PdfWriteError(target_, ErrnoText(error));
 }
 
 }  // namespace sarovik

@@ -2,20 +2,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pdf/byte_sink.h"
+#include "pdf/file_sink.h"
 
 namespace sarovik {
 
-// Turns a plain text file into a PDF file: one source line per text line, RecordsPerPage lines
-// to a page, all in one font at one size. The whole file is laid out in memory and handed to a
-// byte sink in one piece (by default the disk, through a temporary file renamed into place).
 // What the user is told when a conversion finds no source file: the path, then the fixed text.
 std::string SourceMissingMessage(const std::string& source);
 
+// Turns a plain text file into a PDF file: one source line per text line, RecordsPerPage lines
+// to a page, all in one font at one size. The file goes to a byte sink (by default the disk,
+// through a temporary file renamed into place) page by page as the source is read, so memory
+// holds about one page whatever the length of the source, besides eight bytes per object for
+// the cross-reference table.
 class PdfWriter {
  public:
   // Texts that name this writer in every file's information dictionary.
@@ -25,6 +29,8 @@ class PdfWriter {
 
   PdfWriter();
   explicit PdfWriter(ByteSink& sink);
+  PdfWriter(const PdfWriter&) = delete;
+  PdfWriter& operator=(const PdfWriter&) = delete;
 
   const std::string& SourceFile() const { return source_file_; }
   void SetSourceFile(std::string_view value) { source_file_ = value; }
@@ -50,26 +56,22 @@ class PdfWriter {
   bool CreatePDFFile();
 
  private:
-  struct SourceLine {
-    std::size_t begin;
-    std::size_t length;
-  };
-
   bool SourceFileExists() const;
   void InitializeDocument();
-  void InitializeXref();
   void BuildHeader();
-  void ReadSourceFile();
-  void BuildPages();
+  void BuildPages(std::FILE* source);
   void BuildCatalogAndTrailer();
-  void AppendXref();
-  void WritePDFFile();
 
-  void BuildPage(std::size_t page);
+  void BeginPage();
+  void EndPage();
+  void PutSourceLine(std::string_view text);
   void PutTextLine(std::string_view text);
   void BeginObject(std::size_t number);
-  std::uint64_t ByteCount() const { return FileLines.size(); }
+  void FlushIfFull();
+  void HandOver();
+  std::uint64_t ByteCount() const { return flushed_ + pending_.size(); }
 
+  FileSink file_sink_;
   ByteSink& sink_;
 
   std::string source_file_;
@@ -79,18 +81,16 @@ class PdfWriter {
   std::int16_t records_per_page_ = 0;
   std::int16_t font_size_ = 0;
 
-  // Working state of the one conversion. FileLines and XrefLines hold their lines already
-  // joined with their line ends, so that their sizes are byte counts; SourceLines are ranges
-  // of the source file's bytes.
-  std::string source_bytes_;
-  std::vector<SourceLine> SourceLines;
-  std::size_t PageCount = 0;
-  std::string FileLines;
-  std::string XrefLines;
-  std::size_t xref_header_at_ = 0;
-  std::size_t ObjectNumber = 0;
+  // Working state of the one conversion. pending_ holds the bytes laid out and not yet handed
+  // to the sink, flushed_ counts those handed over; together they give every object's offset.
+  std::string pending_;
+  std::uint64_t flushed_ = 0;
+  bool sink_open_ = false;
   std::vector<std::uint64_t> object_offsets_;
-  std::string KidsList;
+  std::size_t ObjectNumber = 0;
+  std::size_t PageCount = 0;
+  std::size_t lines_on_page_ = 0;
+  std::uint64_t stream_start_ = 0;
   std::uint64_t StreamLength = 0;
 };
 

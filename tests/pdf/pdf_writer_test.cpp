@@ -303,7 +303,7 @@ TEST_F(PdfWriterTest, WritesThroughTheSinkItIsGivenOnEveryCall) {
   PdfWriter writer(sink);
   ConfigureForConvert(writer, (dir_ / "source.txt").string(), (dir_ / "out.pdf").string());
   ASSERT_TRUE(writer.CreatePDFFile());
-  EXPECT_EQ(sink.writes, 1);
+  EXPECT_EQ(sink.commits, 1);
   EXPECT_EQ(sink.target, (dir_ / "out.pdf").string());
   EXPECT_EQ(ReadCrossReferences(sink.bytes).error, "");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "out.pdf"));
@@ -311,7 +311,7 @@ TEST_F(PdfWriterTest, WritesThroughTheSinkItIsGivenOnEveryCall) {
 
   WriteBytes(dir_ / "source.txt", Joined(NumberedLines(70)));
   ASSERT_TRUE(writer.CreatePDFFile());
-  EXPECT_EQ(sink.writes, 2);
+  EXPECT_EQ(sink.commits, 2);
   EXPECT_EQ(sink.bytes, Convert(Joined(NumberedLines(70))));
 }
 
