@@ -14,7 +14,9 @@
 #include <system_error>
 
 #include "pdf/file_sink.h"
+#include "pdf/pdf_syntax.h"
 #include "pdf/pdf_write_error.h"
+#include "unicode/kruti_to_unicode.h"
 
 namespace sarovik {
 namespace {
@@ -105,23 +107,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
   out.append(data + start, size - start);
 }
 
-// A PDF name writes white space, codes outside 33..126, the number sign and the delimiters
-// as the number sign and two hexadecimal digits.
-void AppendNameToken(std::string& out, std::string_view name) {
-  constexpr std::string_view kEscaped = "#()<>[]{}/%";
-  constexpr char kHex[] = "0123456789ABCDEF";
-  for (char c : name) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 33 || code > 126 || kEscaped.find(c) != std::string_view::npos) {
-      out.push_back('#');
-      out.push_back(kHex[code >> 4]);
-      out.push_back(kHex[code & 15]);
-    } else {
-      out.push_back(c);
-    }
-  }
-}
-
 void AppendXrefEntry(std::string& out, std::uint64_t offset) {
   char digits[24];
   auto result = std::to_chars(digits, digits + sizeof digits, offset);
@@ -196,12 +181,15 @@ bool PdfWriter::CreatePDFFile() {
   std::error_code ec;
   if (fs::exists(target_file_, ec) && fs::equivalent(source_file_, target_file_, ec))
     throw PdfWriteError(target_file_, "the PDF file would replace its own source file");
+  embedded_.reset();
+  if (!embedded_font_file_.empty()) embedded_ = EmbeddedFont::Load(embedded_font_file_);
 
   InitializeDocument();
   SinkGuard guard(sink_);
   BuildHeader();
   BuildPages(source.get());
   source.reset();
+  if (embedded_) BuildFontObjects();
   BuildCatalogAndTrailer();
   HandOver();
   guard.Commit();
@@ -229,8 +217,9 @@ void PdfWriter::InitializeDocument() {
   StreamLength = 0;
 }
 
+// An embedded font is written after the pages, once the glyphs shown are known.
 void PdfWriter::BuildHeader() {
-  AppendLines(pending_, {"%PDF-1.2 ", "%\xD3\xD3\xD3\xD3"});
+  AppendLines(pending_, {embedded_ ? "%PDF-1.5" : "%PDF-1.2 ", "%\xD3\xD3\xD3\xD3"});
 
   BeginObject(1);
   pending_.append("<<\r\n");
@@ -241,14 +230,16 @@ void PdfWriter::BuildHeader() {
   }
   AppendLines(pending_, {">>", "endobj"});
 
-  BeginObject(4);
-  AppendLines(pending_, kFontObjectStart);
-  pending_.append("/BaseFont /");
-  AppendNameToken(pending_, font_);
-  pending_.append("\r\n>>\r\nendobj\r\n");
+  if (!embedded_) {
+    BeginObject(4);
+    AppendLines(pending_, kFontObjectStart);
+    pending_.append("/BaseFont /");
+    AppendNameToken(pending_, font_);
+    pending_.append("\r\n>>\r\nendobj\r\n");
 
-  BeginObject(5);
-  AppendLines(pending_, kEncodingObject);
+    BeginObject(5);
+    AppendLines(pending_, kEncodingObject);
+  }
   BeginObject(6);
   AppendLines(pending_, kResourcesObject);
 }
@@ -343,13 +334,39 @@ void PdfWriter::EndPage() {
 }
 
 // Short lines are filled with spaces to Width characters; lines of Width - 8 characters or
-// more are shown as they are, never cut.
+// more are shown as they are, never cut. With an embedded font the line is shown by glyph
+// numbers inside a marked-content span whose ActualText is the line's Unicode reading.
 void PdfWriter::PutTextLine(std::string_view text) {
+  const auto length = static_cast<long long>(text.size());
+  const std::size_t fill = length <= width_ - 9 ? static_cast<std::size_t>(width_ - length) : 0;
+  if (embedded_) {
+    pending_.append("T*\r\n/Span <</ActualText ");
+    AppendUtf16HexString(pending_, KrutiToUnicode(text));
+    pending_.append(">> BDC\r\n");
+    embedded_->AppendShown(pending_, text, fill);
+    pending_.append(" Tj\r\nEMC\r\n");
+    return;
+  }
   pending_.append("T* (");
   AppendEscaped(pending_, text);
-  const auto length = static_cast<long long>(text.size());
-  if (length <= width_ - 9) pending_.append(static_cast<std::size_t>(width_ - length), ' ');
+  pending_.append(fill, ' ');
   pending_.append(") Tj\r\n");
+}
+
+// Objects 4 and 5 are the Type0 font and its CIDFont; the descriptor and the font file take
+// the two numbers after the last page's.
+void PdfWriter::BuildFontObjects() {
+  const std::size_t descriptor = ++ObjectNumber;
+  const std::size_t file = ++ObjectNumber;
+  BeginObject(4);
+  pending_.append(embedded_->FontObject(5));
+  BeginObject(5);
+  pending_.append(embedded_->DescendantObject(descriptor));
+  BeginObject(descriptor);
+  pending_.append(embedded_->DescriptorObject(file));
+  BeginObject(file);
+  pending_.append(embedded_->FileObject());
+  FlushIfFull();
 }
 
 // The page tree lists the pages by number, 3p + 4 for page p, so it needs no list of its own.

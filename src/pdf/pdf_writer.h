@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pdf/byte_sink.h"
+#include "pdf/embedded_font.h"
 #include "pdf/file_sink.h"
 
 namespace sarovik {
@@ -38,6 +40,13 @@ class PdfWriter {
   void SetTargetFile(std::string_view value) { target_file_ = value; }
   const std::string& Font() const { return font_; }
   void SetFont(std::string_view value) { font_ = value; }
+  // A TrueType font file to embed, so that every reader shows the text in it; empty (as a new
+  // writer has it) names Font for the reader to find instead. An embedding file is a PDF 1.5
+  // file whose text is drawn by glyph number from a subset of the font, with each line's
+  // Unicode reading (KrutiToUnicode) as its ActualText, so that copying and searching give
+  // Unicode words. The objects keep their numbers; the font's own come after the pages.
+  const std::string& EmbeddedFontFile() const { return embedded_font_file_; }
+  void SetEmbeddedFontFile(std::string_view value) { embedded_font_file_ = value; }
 
   // The number properties are 16-bit signed integers; a value outside that range throws
   // std::out_of_range and leaves the property as it was.
@@ -51,7 +60,8 @@ class PdfWriter {
   // Converts SourceFile into TargetFile. When the source does not exist it writes nothing and
   // returns false, leaving it to the caller to tell the user (SourceMissingMessage). Returns
   // true once the file is written. Any other failure (the source cannot be read, RecordsPerPage
-  // below 1, the target is the source itself or cannot be written) throws PdfWriteError naming the
+  // below 1, the target is the source itself or cannot be written, the font to embed cannot be read
+  // or embedded) throws PdfWriteError naming the
   // file and the reason; an existing target is then left as it was. Each call starts afresh.
   bool CreatePDFFile();
 
@@ -60,6 +70,7 @@ class PdfWriter {
   void InitializeDocument();
   void BuildHeader();
   void BuildPages(std::FILE* source);
+  void BuildFontObjects();
   void BuildCatalogAndTrailer();
 
   void BeginPage();
@@ -77,12 +88,14 @@ class PdfWriter {
   std::string source_file_;
   std::string target_file_;
   std::string font_;
+  std::string embedded_font_file_;
   std::int16_t width_ = 0;
   std::int16_t records_per_page_ = 0;
   std::int16_t font_size_ = 0;
 
   // Working state of the one conversion. pending_ holds the bytes laid out and not yet handed
   // to the sink, flushed_ counts those handed over; together they give every object's offset.
+  std::optional<EmbeddedFont> embedded_;
   std::string pending_;
   std::uint64_t flushed_ = 0;
   bool sink_open_ = false;

@@ -1,0 +1,158 @@
+#include "pdf/embedded_font.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "pdf/pdf_syntax.h"
+#include "pdf/pdf_write_error.h"
+#include "tools/cp1252.h"
+
+namespace sarovik {
+namespace {
+
+// Font descriptor flags.
+constexpr int kFixedPitch = 1;
+constexpr int kSymbolic = 4;
+constexpr int kItalic = 64;
+
+void AppendNumber(std::string& out, long n) {
+  out.append(std::to_string(n));
+}
+
+}  // namespace
+
+EmbeddedFont::EmbeddedFont(TrueTypeFont font)
+    : font_(std::move(font)), shown_(font_.GlyphCount(), false) {
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<unsigned char>(code);
+    std::uint16_t glyph = font_.GlyphOf(GlyphToUnicode(byte));
+    if (glyph == 0) glyph = font_.SymbolGlyphOf(byte);
+    glyph_of_code_[byte] = glyph;
+  }
+}
+
+EmbeddedFont EmbeddedFont::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw PdfWriteError(path, std::strerror(errno ? errno : ENOENT));
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  if (in.bad()) throw PdfWriteError(path, std::strerror(errno ? errno : EIO));
+  try {
+    TrueTypeFont font(std::move(bytes));
+    if (!font.MayEmbed()) throw FontError("the font's licence does not allow embedding it");
+    return EmbeddedFont(std::move(font));
+  } catch (const FontError& error) {
+    throw PdfWriteError(path, error.what());
+  }
+}
+
+void EmbeddedFont::AppendShown(std::string& out, std::string_view codes, std::size_t fill) {
+  out.push_back('<');
+  for (char c : codes) {
+    const std::uint16_t glyph = glyph_of_code_[static_cast<unsigned char>(c)];
+    shown_[glyph] = true;
+    AppendHex16(out, glyph);
+  }
+  if (fill > 0) {
+    const std::uint16_t space = glyph_of_code_[' '];
+    shown_[space] = true;
+    for (std::size_t i = 0; i < fill; ++i) AppendHex16(out, space);
+  }
+  out.push_back('>');
+}
+
+long EmbeddedFont::Scaled(long units) const {
+  return std::lround(static_cast<double>(units) * 1000.0 / font_.UnitsPerEm());
+}
+
+std::string EmbeddedFont::BaseFont() const {
+  std::uint64_t hash = 14695981039346656037u;
+  for (std::size_t glyph = 0; glyph < shown_.size(); ++glyph)
+    if (shown_[glyph]) hash = (hash ^ glyph) * 1099511628211u;
+  std::string name;
+  for (int i = 0; i < 6; ++i, hash /= 26) name.push_back(static_cast<char>('A' + hash % 26));
+  return name + "+" + font_.PostScriptName();
+}
+
+std::string EmbeddedFont::FontObject(std::size_t descendant) const {
+  std::string out = "<<\r\n/Type /Font\r\n/Subtype /Type0\r\n/BaseFont /";
+  AppendNameToken(out, BaseFont());
+  out.append("\r\n/Encoding /Identity-H\r\n/DescendantFonts [ ");
+  AppendNumber(out, static_cast<long>(descendant));
+  out.append(" 0 R ]\r\n>>\r\nendobj\r\n");
+  return out;
+}
+
+// The widths of the glyphs shown, in runs of consecutive glyph numbers.
+std::string EmbeddedFont::DescendantObject(std::size_t descriptor) const {
+  std::string out = "<<\r\n/Type /Font\r\n/Subtype /CIDFontType2\r\n/BaseFont /";
+  AppendNameToken(out, BaseFont());
+  out.append(
+      "\r\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+      "\r\n/FontDescriptor ");
+  AppendNumber(out, static_cast<long>(descriptor));
+  out.append(" 0 R\r\n/CIDToGIDMap /Identity\r\n/W [");
+  for (std::size_t glyph = 0; glyph < shown_.size();) {
+    if (!shown_[glyph]) {
+      ++glyph;
+      continue;
+    }
+    out.append("\r\n");
+    AppendNumber(out, static_cast<long>(glyph));
+    out.append(" [");
+    for (; glyph < shown_.size() && shown_[glyph]; ++glyph) {
+      out.push_back(' ');
+      AppendNumber(out, Scaled(font_.Advance(static_cast<std::uint16_t>(glyph))));
+    }
+    out.append(" ]");
+  }
+  out.append(" ]\r\n>>\r\nendobj\r\n");
+  return out;
+}
+
+// StemV is only a hint for a reader that draws a substitute; it follows the weight.
+std::string EmbeddedFont::DescriptorObject(std::size_t file) const {
+  const TrueTypeFont::Box& box = font_.Bounds();
+  int flags = kSymbolic;
+  if (font_.FixedPitch()) flags |= kFixedPitch;
+  if (font_.ItalicAngle() != 0) flags |= kItalic;
+  std::string out = "<<\r\n/Type /FontDescriptor\r\n/FontName /";
+  AppendNameToken(out, BaseFont());
+  out.append("\r\n/Flags ");
+  AppendNumber(out, flags);
+  out.append("\r\n/FontBBox [ ");
+  for (int value : {box.x_min, box.y_min, box.x_max, box.y_max}) {
+    AppendNumber(out, Scaled(value));
+    out.push_back(' ');
+  }
+  out.append("]\r\n/ItalicAngle ");
+  AppendNumber(out, std::lround(font_.ItalicAngle()));
+  out.append("\r\n/Ascent ");
+  AppendNumber(out, Scaled(font_.Ascender()));
+  out.append("\r\n/Descent ");
+  AppendNumber(out, Scaled(font_.Descender()));
+  out.append("\r\n/CapHeight ");
+  AppendNumber(out, Scaled(font_.CapHeight()));
+  out.append("\r\n/StemV ");
+  AppendNumber(out, 50 + static_cast<long>(font_.Weight()) * font_.Weight() / 6500);
+  out.append("\r\n/FontFile2 ");
+  AppendNumber(out, static_cast<long>(file));
+  out.append(" 0 R\r\n>>\r\nendobj\r\n");
+  return out;
+}
+
+std::string EmbeddedFont::FileObject() const {
+  const std::string subset = font_.Subset(shown_);
+  std::string out = "<<\r\n/Length ";
+  AppendNumber(out, static_cast<long>(subset.size()));
+  out.append("\r\n/Length1 ");
+  AppendNumber(out, static_cast<long>(subset.size()));
+  out.append("\r\n>>\r\nstream\r\n").append(subset).append("\r\nendstream\r\nendobj\r\n");
+  return out;
+}
+
+}  // namespace sarovik
