@@ -154,8 +154,10 @@ void TrueTypeFont::ReadMetrics() {
     throw FontError("the font's hhea table is damaged");
   Require("hmtx", 4u * metric_count_ + 2u * (glyph_count_ - metric_count_));
   Require("loca", (glyph_count_ + 1u) * (long_offsets_ ? 4u : 2u));
+  // Every outline and every composite glyph's list of parts is checked here, so that taking
+  // a subset later cannot meet a damaged glyph.
   Require("glyf", 0);
-  for (std::uint16_t glyph = 0; glyph < glyph_count_; ++glyph) GlyphBytes(glyph);
+  for (std::uint16_t glyph = 0; glyph < glyph_count_; ++glyph) Components(glyph);
 
   cap_height_ = ascender_;
   if (const Table os2 = Find("OS/2"); os2.present && os2.length >= 10) {
