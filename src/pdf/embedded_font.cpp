@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 #include <utility>
 
 #include "pdf/pdf_syntax.h"
@@ -36,11 +37,22 @@ EmbeddedFont::EmbeddedFont(TrueTypeFont font)
   }
 }
 
+// Only an ordinary file is read: a pipe or a device could block or never end.
 EmbeddedFont EmbeddedFont::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw PdfWriteError(path, std::strerror(errno ? errno : ENOENT));
-  std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  if (in.bad()) throw PdfWriteError(path, std::strerror(errno ? errno : EIO));
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw PdfWriteError(path, std::filesystem::is_directory(status) ? std::strerror(EISDIR)
+                                                                    : "is not a regular file");
+  errno = 0;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                       &std::fclose);
+  if (!file) throw PdfWriteError(path, std::strerror(errno ? errno : ENOENT));
+  std::string bytes;
+  char piece[1 << 16];
+  std::size_t got = 0;
+  while ((got = std::fread(piece, 1, sizeof piece, file.get())) > 0) bytes.append(piece, got);
+  if (std::ferror(file.get())) throw PdfWriteError(path, std::strerror(errno ? errno : EIO));
   try {
     TrueTypeFont font(std::move(bytes));
     if (!font.MayEmbed()) throw FontError("the font's licence does not allow embedding it");
