@@ -11,7 +11,7 @@
 
 #include "pdf/pdf_syntax.h"
 #include "pdf/pdf_write_error.h"
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik {
 namespace {

@@ -17,7 +17,7 @@
 #include "pdf/pdf_write_error.h"
 #include "pdf/pdf_writer.h"
 #include "pdf/xref_check.h"
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 #include "unicode/kruti_to_unicode.h"
 
 namespace sarovik::testing {
@@ -274,8 +274,7 @@ TEST_F(PdfWriterEmbeddedTest, ProjectFontGivesDevanagari) {
   if (!fs::is_regular_file(font)) GTEST_SKIP() << "the build has not made " << font;
   Convert(Joined(kLines), font.string());
   EXPECT_EQ(PagesOfText(text_).at(0).at(0), "सरोविक में हिन्दी लिखिए।");
-  EXPECT_EQ(PagesOfText(text_).at(0).at(1).substr(0, std::string("भारत देश").size()),
-            "भारत देश");
+  EXPECT_EQ(PagesOfText(text_).at(0).at(1).substr(0, std::string("भारत देश").size()), "भारत देश");
 }
 
 }  // namespace
