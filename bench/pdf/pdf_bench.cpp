@@ -73,6 +73,21 @@ void BM_WriterToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_WriterToDisk)->Unit(benchmark::kMillisecond);
 
+// The same document with a TrueType font embedded: each line shown by glyph number with its
+// Unicode reading as ActualText, and the font subset at the end.
+void BM_WriterEmbeddedFontInMemory(benchmark::State& state) {
+  sarovik::testing::StringSink sink;
+  for (auto _ : state) {
+    sarovik::PdfWriter writer(sink);
+    sarovik::ConfigureForConvert(writer, Source().string(), "unused.pdf");
+    writer.SetEmbeddedFontFile("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
+    writer.CreatePDFFile();
+    benchmark::DoNotOptimize(sink.bytes.data());
+  }
+  state.SetBytesProcessed(state.iterations() * SourceBytes());
+}
+BENCHMARK(BM_WriterEmbeddedFontInMemory)->Unit(benchmark::kMillisecond);
+
 // Keeps nothing: what the writer costs when the file goes nowhere.
 class DiscardingSink : public sarovik::ByteSink {
  public:

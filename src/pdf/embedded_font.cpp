@@ -1,5 +1,6 @@
 #include "pdf/embedded_font.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -27,13 +28,15 @@ void AppendNumber(std::string& out, long n) {
 
 }  // namespace
 
-EmbeddedFont::EmbeddedFont(TrueTypeFont font)
-    : font_(std::move(font)), shown_(font_.GlyphCount(), false) {
+EmbeddedFont::EmbeddedFont(TrueTypeFont font) : font_(std::move(font)) {
   for (int code = 0; code < 256; ++code) {
     const auto byte = static_cast<unsigned char>(code);
     std::uint16_t glyph = font_.GlyphOf(GlyphToUnicode(byte));
     if (glyph == 0) glyph = font_.SymbolGlyphOf(byte);
     glyph_of_code_[byte] = glyph;
+    std::string hex;
+    AppendHex16(hex, glyph);
+    std::copy(hex.begin(), hex.end(), hex_of_code_[byte].begin());
   }
 }
 
@@ -63,18 +66,26 @@ EmbeddedFont EmbeddedFont::Load(const std::string& path) {
 }
 
 void EmbeddedFont::AppendShown(std::string& out, std::string_view codes, std::size_t fill) {
-  out.push_back('<');
+  const std::size_t start = out.size();
+  out.resize(start + 4 * (codes.size() + fill) + 2);
+  char* at = out.data() + start;
+  *at++ = '<';
   for (char c : codes) {
-    const std::uint16_t glyph = glyph_of_code_[static_cast<unsigned char>(c)];
-    shown_[glyph] = true;
-    AppendHex16(out, glyph);
+    const auto code = static_cast<unsigned char>(c);
+    code_shown_[code] = true;
+    at = std::copy(hex_of_code_[code].begin(), hex_of_code_[code].end(), at);
   }
-  if (fill > 0) {
-    const std::uint16_t space = glyph_of_code_[' '];
-    shown_[space] = true;
-    for (std::size_t i = 0; i < fill; ++i) AppendHex16(out, space);
-  }
-  out.push_back('>');
+  if (fill > 0) code_shown_[' '] = true;
+  for (std::size_t i = 0; i < fill; ++i)
+    at = std::copy(hex_of_code_[' '].begin(), hex_of_code_[' '].end(), at);
+  *at = '>';
+}
+
+std::vector<bool> EmbeddedFont::GlyphsShown() const {
+  std::vector<bool> shown(font_.GlyphCount(), false);
+  for (int code = 0; code < 256; ++code)
+    if (code_shown_[code]) shown[glyph_of_code_[code]] = true;
+  return shown;
 }
 
 long EmbeddedFont::Scaled(long units) const {
@@ -82,9 +93,10 @@ long EmbeddedFont::Scaled(long units) const {
 }
 
 std::string EmbeddedFont::BaseFont() const {
+  const std::vector<bool> shown = GlyphsShown();
   std::uint64_t hash = 14695981039346656037u;
-  for (std::size_t glyph = 0; glyph < shown_.size(); ++glyph)
-    if (shown_[glyph]) hash = (hash ^ glyph) * 1099511628211u;
+  for (std::size_t glyph = 0; glyph < shown.size(); ++glyph)
+    if (shown[glyph]) hash = (hash ^ glyph) * 1099511628211u;
   std::string name;
   for (int i = 0; i < 6; ++i, hash /= 26) name.push_back(static_cast<char>('A' + hash % 26));
   return name + "+" + font_.PostScriptName();
@@ -108,15 +120,16 @@ std::string EmbeddedFont::DescendantObject(std::size_t descriptor) const {
       "\r\n/FontDescriptor ");
   AppendNumber(out, static_cast<long>(descriptor));
   out.append(" 0 R\r\n/CIDToGIDMap /Identity\r\n/W [");
-  for (std::size_t glyph = 0; glyph < shown_.size();) {
-    if (!shown_[glyph]) {
+  const std::vector<bool> shown = GlyphsShown();
+  for (std::size_t glyph = 0; glyph < shown.size();) {
+    if (!shown[glyph]) {
       ++glyph;
       continue;
     }
     out.append("\r\n");
     AppendNumber(out, static_cast<long>(glyph));
     out.append(" [");
-    for (; glyph < shown_.size() && shown_[glyph]; ++glyph) {
+    for (; glyph < shown.size() && shown[glyph]; ++glyph) {
       out.push_back(' ');
       AppendNumber(out, Scaled(font_.Advance(static_cast<std::uint16_t>(glyph))));
     }
@@ -158,7 +171,7 @@ std::string EmbeddedFont::DescriptorObject(std::size_t file) const {
 }
 
 std::string EmbeddedFont::FileObject() const {
-  const std::string subset = font_.Subset(shown_);
+  const std::string subset = font_.Subset(GlyphsShown());
   std::string out = "<<\r\n/Length ";
   AppendNumber(out, static_cast<long>(subset.size()));
   out.append("\r\n/Length1 ");

@@ -37,11 +37,14 @@ class EmbeddedFont {
   // The font's name with the tag of six capitals that marks a subset, made from the glyphs
   // shown so that another subset gets another tag.
   std::string BaseFont() const;
+  std::vector<bool> GlyphsShown() const;
   long Scaled(long units) const;
 
   TrueTypeFont font_;
   std::array<std::uint16_t, 256> glyph_of_code_{};
-  std::vector<bool> shown_;
+  // Each code's glyph number as the four hexadecimal digits a string shows it with.
+  std::array<std::array<char, 4>, 256> hex_of_code_{};
+  std::array<bool, 256> code_shown_{};
 };
 
 }  // namespace sarovik
