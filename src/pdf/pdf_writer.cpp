@@ -1,6 +1,5 @@
 #include "pdf/pdf_writer.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
