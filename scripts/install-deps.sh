@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev
   qpdf poppler-utils enscript ghostscript
   cups cups-client printer-driver-cups-pdf
-  python3-aiosmtpd
+  python3-aiosmtpd python3-fonttools
   xvfb xauth imagemagick xdotool
   fonts-noto-core fonts-lohit-deva
   dpkg-dev librsvg2-bin appstream desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin man-db

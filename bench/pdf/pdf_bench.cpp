@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -6,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "pdf/convert_to_pdf.h"
 #include "pdf/pdf_writer.h"
 #include "pdf/string_sink.h"
-#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -49,10 +51,9 @@ double seconds_convert = 0;
 double seconds_enscript = 0;
 
 void BM_WriterInMemory(benchmark::State& state) {
-  sarovik::testing::ScriptedDialogs dialogs;
   sarovik::testing::StringSink sink;
   for (auto _ : state) {
-    sarovik::PdfWriter writer(dialogs, sink);
+    sarovik::PdfWriter writer(sink);
     sarovik::ConfigureForConvert(writer, Source().string(), "unused.pdf");
     writer.CreatePDFFile();
     benchmark::DoNotOptimize(sink.bytes.data());
@@ -62,16 +63,64 @@ void BM_WriterInMemory(benchmark::State& state) {
 BENCHMARK(BM_WriterInMemory)->Unit(benchmark::kMillisecond);
 
 void BM_WriterToDisk(benchmark::State& state) {
-  sarovik::testing::ScriptedDialogs dialogs;
   const std::string target = (Source().parent_path() / "in-process.pdf").string();
   for (auto _ : state) {
-    sarovik::PdfWriter writer(dialogs);
+    sarovik::PdfWriter writer;
     sarovik::ConfigureForConvert(writer, Source().string(), target);
     writer.CreatePDFFile();
   }
   state.SetBytesProcessed(state.iterations() * SourceBytes());
 }
 BENCHMARK(BM_WriterToDisk)->Unit(benchmark::kMillisecond);
+
+// The same document with a TrueType font embedded: each line shown by glyph number with its
+// Unicode reading as ActualText, and the font subset at the end.
+void BM_WriterEmbeddedFontInMemory(benchmark::State& state) {
+  sarovik::testing::StringSink sink;
+  for (auto _ : state) {
+    sarovik::PdfWriter writer(sink);
+    sarovik::ConfigureForConvert(writer, Source().string(), "unused.pdf");
+    writer.SetEmbeddedFontFile("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
+    writer.CreatePDFFile();
+    benchmark::DoNotOptimize(sink.bytes.data());
+  }
+  state.SetBytesProcessed(state.iterations() * SourceBytes());
+}
+BENCHMARK(BM_WriterEmbeddedFontInMemory)->Unit(benchmark::kMillisecond);
+
+// Keeps nothing: what the writer costs when the file goes nowhere.
+class DiscardingSink : public sarovik::ByteSink {
+ public:
+  std::uint64_t total = 0;
+  void Open(const std::string&) override { total = 0; }
+  void Append(std::string_view bytes) override { total += bytes.size(); }
+  void Commit() override {}
+  void Abort() noexcept override {}
+};
+
+// Eight megabytes of bare carriage returns become about 730 MB of PDF, each empty line filled
+// to 80 characters; the file goes out page by page, so the process's peak memory stays far
+// below the file's size (peak_rss_MB).
+void BM_WriterBareCarriageReturns(benchmark::State& state) {
+  const fs::path source = Source().parent_path() / "carriage-returns.svk";
+  {
+    const std::string text(8 << 20, '\r');
+    std::ofstream(source, std::ios::binary)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
+  }
+  DiscardingSink sink;
+  for (auto _ : state) {
+    sarovik::PdfWriter writer(sink);
+    sarovik::ConfigureForConvert(writer, source.string(), "unused.pdf");
+    writer.CreatePDFFile();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(source)));
+  state.counters["pdf_MB"] = static_cast<double>(sink.total) / 1e6;
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_WriterBareCarriageReturns)->Unit(benchmark::kMillisecond);
 
 // Wall time of one shell command line, the way a user running it would see it.
 double Run(const std::string& command_line) {

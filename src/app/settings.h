@@ -15,6 +15,7 @@ struct Settings {
   int MailServerPort = 25;
   std::string MailTls = "starttls";  // "none", "starttls" or "tls"
   std::string MailUser;              // empty: no login
+  std::string EmbeddedPdfFont;       // TrueType file the PDF export embeds; empty: Sarovik Kruti
 };
 
 }  // namespace sarovik

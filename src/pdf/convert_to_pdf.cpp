@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "pdf/pdf_write_error.h"
 
@@ -20,17 +22,27 @@ void ConfigureForConvert(PdfWriter& writer, const std::string& source, const std
   writer.SetFont("Kruti Dev 020");
 }
 
-// A missing source has been reported by the writer itself; a failure names the file and the
-// reason. Only a file actually written is announced as converted.
-void ConvertToPDF(const AppState& state, Dialogs& dialogs) {
-  if (state.NewFile) {
-    dialogs.Message("Please save your file before conversion");
-    return;
-  }
-  PdfWriter writer(dialogs);
-  ConfigureForConvert(writer, state.NameofFile, PdfTargetPath(state.NameofFile));
+std::string DefaultEmbeddedFontFile(const std::filesystem::path& program_folder) {
+  const std::filesystem::path prefix = program_folder.parent_path();
+  const std::filesystem::path installed = prefix / kEmbeddedFontInstalled;
+  const std::filesystem::path built = prefix / kEmbeddedFontBuilt;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(installed, ec) &&
+      std::filesystem::is_regular_file(built, ec))
+    return built.string();
+  return installed.string();
+}
+
+namespace {
+
+// A missing source gets its own message; a failure names the file and the reason. Only a file
+// actually written is announced as converted.
+void Convert(PdfWriter& writer, Dialogs& dialogs, const std::string& converted) {
   try {
-    if (!writer.CreatePDFFile()) return;
+    if (!writer.CreatePDFFile()) {
+      dialogs.Message(SourceMissingMessage(writer.SourceFile()), kAppTitle, MsgIcon::Information);
+      return;
+    }
   } catch (const PdfWriteError& error) {
     dialogs.Message("File not converted to PDF format: " + error.file() + ": " + error.reason(),
                     kAppTitle, MsgIcon::Exclamation);
@@ -41,7 +53,34 @@ void ConvertToPDF(const AppState& state, Dialogs& dialogs) {
         MsgIcon::Exclamation);
     return;
   }
-  dialogs.Message("File converted to PDF format with same name");
+  dialogs.Message(converted);
+}
+
+}  // namespace
+
+void ConvertToPDF(const AppState& state, Dialogs& dialogs) {
+  if (state.NewFile) {
+    dialogs.Message(kSaveBeforeConversion);
+    return;
+  }
+  PdfWriter writer;
+  ConfigureForConvert(writer, state.NameofFile, PdfTargetPath(state.NameofFile));
+  Convert(writer, dialogs, "File converted to PDF format with same name");
+}
+
+// The PDF file goes where the user chooses; the layout is the Convert command's.
+void ExportPdfWithEmbeddedFont(const AppState& state, Dialogs& dialogs,
+                               const std::string& font_file) {
+  if (state.NewFile) {
+    dialogs.Message(kSaveBeforeConversion);
+    return;
+  }
+  const std::optional<std::string> chosen = dialogs.SaveFileDialog(kPdfFilter);
+  if (!chosen || chosen->empty()) return;
+  PdfWriter writer;
+  ConfigureForConvert(writer, state.NameofFile, *chosen);
+  writer.SetEmbeddedFontFile(font_file);
+  Convert(writer, dialogs, "File converted to PDF format with embedded font");
 }
 
 }  // namespace sarovik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/app_state.h"
@@ -18,5 +19,21 @@ void ConfigureForConvert(PdfWriter& writer, const std::string& source, const std
 
 // The toolbar's "Convert": turns the document's file, as last saved, into a PDF file beside it.
 void ConvertToPDF(const AppState& state, Dialogs& dialogs);
+
+inline constexpr const char* kSaveBeforeConversion = "Please save your file before conversion";
+inline constexpr const char* kPdfFilter = "PDF Files|*.pdf|All Files|*.*";
+
+// The font that the export embeds, "Sarovik Kruti", below the folder above the program's own
+// (an installation's prefix, or the build tree): the installed file where there is one, else
+// the one the build makes, else the installed path, for the message that it is missing.
+inline constexpr const char* kEmbeddedFontInstalled =
+    "share/fonts/truetype/sarovik/SarovikKruti-Regular.ttf";
+inline constexpr const char* kEmbeddedFontBuilt = "share/fonts/SarovikKruti-Regular.ttf";
+std::string DefaultEmbeddedFontFile(const std::filesystem::path& program_folder);
+
+// File > "Export PDF with Embedded Font...": the document's file, as last saved, as a PDF file
+// of the Convert command's layout with font_file embedded, where the user chooses.
+void ExportPdfWithEmbeddedFont(const AppState& state, Dialogs& dialogs,
+                               const std::string& font_file);
 
 }  // namespace sarovik

@@ -1,6 +1,5 @@
 #include "pdf/pdf_writer.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -13,8 +12,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "files/errno_text.h"
 #include "pdf/file_sink.h"
+#include "pdf/pdf_syntax.h"
 #include "pdf/pdf_write_error.h"
+#include "unicode/kruti_to_unicode.h"
 
 namespace sarovik {
 namespace {
@@ -105,23 +107,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
   out.append(data + start, size - start);
 }
 
-// A PDF name writes white space, codes outside 33..126, the number sign and the delimiters
-// as the number sign and two hexadecimal digits.
-void AppendNameToken(std::string& out, std::string_view name) {
-  constexpr std::string_view kEscaped = "#()<>[]{}/%";
-  constexpr char kHex[] = "0123456789ABCDEF";
-  for (char c : name) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 33 || code > 126 || kEscaped.find(c) != std::string_view::npos) {
-      out.push_back('#');
-      out.push_back(kHex[code >> 4]);
-      out.push_back(kHex[code & 15]);
-    } else {
-      out.push_back(c);
-    }
-  }
-}
-
 void AppendXrefEntry(std::string& out, std::uint64_t offset) {
   char digits[24];
   auto result = std::to_chars(digits, digits + sizeof digits, offset);
@@ -136,20 +121,44 @@ std::int16_t ToInt16(long long value, const char* property) {
   return static_cast<std::int16_t>(value);
 }
 
-FileSink& DiskSink() {
-  static FileSink sink;
-  return sink;
-}
-
-struct FileCloser {
+// The source is read through a stdio stream, in pieces.
+struct StreamCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Bytes laid out are handed to the sink once this many have gathered, and the source is read
+// in pieces of this size: large enough for few calls, small beside any page.
+constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
+constexpr std::size_t kReadBytes = std::size_t{1} << 16;
+
+// Drops whatever the sink holds of the file unless the whole file was committed.
+class SinkGuard {
+ public:
+  explicit SinkGuard(ByteSink& sink) : sink_(sink) {}
+  SinkGuard(const SinkGuard&) = delete;
+  SinkGuard& operator=(const SinkGuard&) = delete;
+  ~SinkGuard() {
+    if (!committed_) sink_.Abort();
+  }
+  void Commit() {
+    sink_.Commit();
+    committed_ = true;
+  }
+
+ private:
+  ByteSink& sink_;
+  bool committed_ = false;
 };
 
 }  // namespace
 
-PdfWriter::PdfWriter(Dialogs& dialogs) : PdfWriter(dialogs, DiskSink()) {}
+std::string SourceMissingMessage(const std::string& source) {
+  return source + " File does not exist";
+}
 
-PdfWriter::PdfWriter(Dialogs& dialogs, ByteSink& sink) : dialogs_(dialogs), sink_(sink) {}
+PdfWriter::PdfWriter() : PdfWriter(file_sink_) {}
+
+PdfWriter::PdfWriter(ByteSink& sink) : sink_(sink) {}
 
 void PdfWriter::SetWidth(long long value) {
   width_ = ToInt16(value, "Width");
@@ -161,18 +170,30 @@ void PdfWriter::SetFontSize(long long value) {
   font_size_ = ToInt16(value, "FontSize");
 }
 
+// Everything that can be refused is refused before the sink opens; the target must not be
+// the source, since replacing it would destroy the document.
 bool PdfWriter::CreatePDFFile() {
-  if (!SourceFileExists()) {
-    dialogs_.Message(source_file_ + " File does not exist", kAppTitle, MsgIcon::Information);
-    return false;
-  }
+  if (!SourceFileExists()) return false;
+  errno = 0;
+  std::unique_ptr<std::FILE, StreamCloser> source(std::fopen(source_file_.c_str(), "rb"));
+  if (!source) throw PdfWriteError(source_file_, ErrnoText(errno ? errno : EIO));
+  if (records_per_page_ < 1)
+    throw PdfWriteError(target_file_, "the number of lines per page must be at least 1");
+  std::error_code ec;
+  if (fs::exists(target_file_, ec) && fs::equivalent(source_file_, target_file_, ec))
+    throw PdfWriteError(target_file_, "the PDF file would replace its own source file");
+  embedded_.reset();
+  if (!embedded_font_file_.empty()) embedded_ = EmbeddedFont::Load(embedded_font_file_);
+
   InitializeDocument();
-  InitializeXref();
+  SinkGuard guard(sink_);
   BuildHeader();
-  ReadSourceFile();
-  BuildPages();
+  BuildPages(source.get());
+  source.reset();
+  if (embedded_) BuildFontObjects();
   BuildCatalogAndTrailer();
-  WritePDFFile();
+  HandOver();
+  guard.Commit();
   return true;
 }
 
@@ -187,189 +208,226 @@ bool PdfWriter::SourceFileExists() const {
 // sound as the first.
 void PdfWriter::InitializeDocument() {
   ObjectNumber = 6;
-  FileLines.clear();
+  pending_.clear();
+  pending_.reserve(kFlushBytes + kFlushBytes / 4);
+  flushed_ = 0;
+  sink_open_ = false;
   object_offsets_.assign(ObjectNumber + 1, 0);
-  source_bytes_.clear();
-  SourceLines.clear();
   PageCount = 0;
-  KidsList.clear();
+  lines_on_page_ = 0;
   StreamLength = 0;
 }
 
-void PdfWriter::InitializeXref() {
-  XrefLines = "xref\r\n";
-  xref_header_at_ = XrefLines.size();
-  XrefLines.append("0000000000 65535 f\r\n");
-}
-
+// An embedded font is written after the pages, once the glyphs shown are known.
 void PdfWriter::BuildHeader() {
-  AppendLines(FileLines, {"%PDF-1.2 ", "%\xD3\xD3\xD3\xD3"});
+  AppendLines(pending_, {embedded_ ? "%PDF-1.5" : "%PDF-1.2 ", "%\xD3\xD3\xD3\xD3"});
 
   BeginObject(1);
-  FileLines.append("<<\r\n");
+  pending_.append("<<\r\n");
   for (const InfoEntry& entry : kInfoEntries) {
-    FileLines.append(entry.key);
-    AppendEscaped(FileLines, entry.value);
-    FileLines.append(")\r\n");
+    pending_.append(entry.key);
+    AppendEscaped(pending_, entry.value);
+    pending_.append(")\r\n");
   }
-  AppendLines(FileLines, {">>", "endobj"});
+  AppendLines(pending_, {">>", "endobj"});
 
-  BeginObject(4);
-  AppendLines(FileLines, kFontObjectStart);
-  FileLines.append("/BaseFont /");
-  AppendNameToken(FileLines, font_);
-  FileLines.append("\r\n>>\r\nendobj\r\n");
+  if (!embedded_) {
+    BeginObject(4);
+    AppendLines(pending_, kFontObjectStart);
+    pending_.append("/BaseFont /");
+    AppendNameToken(pending_, font_);
+    pending_.append("\r\n>>\r\nendobj\r\n");
 
-  BeginObject(5);
-  AppendLines(FileLines, kEncodingObject);
+    BeginObject(5);
+    AppendLines(pending_, kEncodingObject);
+  }
   BeginObject(6);
-  AppendLines(FileLines, kResourcesObject);
+  AppendLines(pending_, kResourcesObject);
 }
 
-void PdfWriter::ReadSourceFile() {
-  errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(source_file_.c_str(), "rb"));
-  if (!file) throw PdfWriteError(source_file_, std::strerror(errno ? errno : EIO));
-
-  // One read of the size the file has, then more for as long as it grows meanwhile or gives
-  // no size (as some system files do).
-  std::error_code ec;
-  const auto expected = fs::file_size(source_file_, ec);
-  std::size_t chunk = ec ? std::size_t{1} << 16 : static_cast<std::size_t>(expected) + 1;
-  for (;;) {
-    const std::size_t had = source_bytes_.size();
-    source_bytes_.resize(had + chunk);
+// Reads the source piece by piece and lays out each line as it completes. A line ends at a
+// carriage return, together with a line feed right after it; a lone line feed is part of the
+// line. A line end at the very end makes no extra line. A line that reaches over the end of a
+// piece is gathered in carried. A page is begun as soon as the one before is full, so a number
+// of lines that fills its pages exactly still gets a last page without text lines.
+void PdfWriter::BuildPages(std::FILE* source) {
+  std::vector<char> piece(kReadBytes);
+  std::string carried;
+  bool after_cr = false;
+  BeginPage();
+  std::size_t got = 0;
+  do {
     errno = 0;
-    const std::size_t got = std::fread(source_bytes_.data() + had, 1, chunk, file.get());
-    source_bytes_.resize(had + got);
-    if (got < chunk) break;
-    chunk = std::size_t{1} << 16;
-  }
-  if (std::ferror(file.get()))
-    throw PdfWriteError(source_file_, std::strerror(errno ? errno : EIO));
-  file.reset();
-
-  // A line ends at a carriage return, together with a line feed right after it; a lone line
-  // feed is part of the line. A line end at the very end makes no extra line.
-  const char* bytes = source_bytes_.data();
-  const std::size_t size = source_bytes_.size();
-  std::size_t at = 0;
-  while (at < size) {
-    const void* cr = std::memchr(bytes + at, '\r', size - at);
-    const std::size_t end =
-        cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes) : size;
-    SourceLines.push_back({at, end - at});
-    at = end + 1;
-    if (at < size && bytes[at] == '\n') ++at;
-  }
-
-  if (records_per_page_ < 1)
-    throw PdfWriteError(target_file_, "the number of lines per page must be at least 1");
-  PageCount = SourceLines.size() / static_cast<std::size_t>(records_per_page_) + 1;
+    got = std::fread(piece.data(), 1, piece.size(), source);
+    const char* bytes = piece.data();
+    std::size_t at = 0;
+    if (after_cr && at < got) {
+      after_cr = false;
+      if (bytes[at] == '\n') ++at;
+    }
+    while (at < got) {
+      const void* cr = std::memchr(bytes + at, '\r', got - at);
+      if (!cr) {
+        carried.append(bytes + at, got - at);
+        break;
+      }
+      const auto end = static_cast<std::size_t>(static_cast<const char*>(cr) - bytes);
+      if (carried.empty()) {
+        PutSourceLine(std::string_view(bytes + at, end - at));
+      } else {
+        carried.append(bytes + at, end - at);
+        PutSourceLine(carried);
+        carried.clear();
+      }
+      at = end + 1;
+      if (at == got)
+        after_cr = true;
+      else if (bytes[at] == '\n')
+        ++at;
+    }
+  } while (got == piece.size());
+  if (std::ferror(source)) throw PdfWriteError(source_file_, ErrnoText(errno ? errno : EIO));
+  if (!carried.empty()) PutSourceLine(carried);
+  EndPage();
 }
 
-void PdfWriter::BuildPages() {
-  object_offsets_.resize(3 * PageCount + 7, 0);
-  FileLines.reserve(FileLines.size() + source_bytes_.size() +
-                    SourceLines.size() * (static_cast<std::size_t>(std::max<int>(width_, 0)) + 12) +
-                    PageCount * 256 + 512);
-  for (std::size_t page = 1; page <= PageCount; ++page) BuildPage(page);
+void PdfWriter::PutSourceLine(std::string_view text) {
+  PutTextLine(text);
+  if (++lines_on_page_ == static_cast<std::size_t>(records_per_page_)) {
+    EndPage();
+    BeginPage();
+  }
+  FlushIfFull();
 }
 
-void PdfWriter::BuildPage(std::size_t page) {
+void PdfWriter::BeginPage() {
   const std::size_t page_object = ++ObjectNumber;
   const std::size_t content_object = ++ObjectNumber;
   const std::size_t length_object = ++ObjectNumber;
-
-  KidsList.push_back(' ');
-  AppendNumber(KidsList, page_object);
-  KidsList.append(" 0 R");
+  ++PageCount;
+  lines_on_page_ = 0;
 
   BeginObject(page_object);
-  AppendLines(FileLines, kPageObjectStart);
-  FileLines.append("/Contents ");
-  AppendNumber(FileLines, content_object);
-  FileLines.append(" 0 R\r\n>>\r\nendobj\r\n");
+  AppendLines(pending_, kPageObjectStart);
+  pending_.append("/Contents ");
+  AppendNumber(pending_, content_object);
+  pending_.append(" 0 R\r\n>>\r\nendobj\r\n");
 
   BeginObject(content_object);
-  FileLines.append("<<\r\n/Length ");
-  AppendNumber(FileLines, length_object);
-  FileLines.append(" 0 R\r\n>>\r\nstream\r\n");
-  const std::size_t stream_start = FileLines.size();
-  FileLines.append("BT\r\n/F1 ");
-  AppendNumber(FileLines, font_size_);
-  FileLines.append(" Tf\r\n").append(kTextStart);
-  const std::size_t per_page = static_cast<std::size_t>(records_per_page_);
-  const std::size_t first = (page - 1) * per_page;
-  const std::size_t last = std::min(first + per_page, SourceLines.size());
-  for (std::size_t i = first; i < last; ++i)
-    PutTextLine(
-        std::string_view(source_bytes_).substr(SourceLines[i].begin, SourceLines[i].length));
-  FileLines.append("ET\r\n");
-  StreamLength = FileLines.size() - stream_start;
-  FileLines.append("endstream\r\nendobj\r\n");
+  pending_.append("<<\r\n/Length ");
+  AppendNumber(pending_, length_object);
+  pending_.append(" 0 R\r\n>>\r\nstream\r\n");
+  stream_start_ = ByteCount();
+  pending_.append("BT\r\n/F1 ");
+  AppendNumber(pending_, font_size_);
+  pending_.append(" Tf\r\n").append(kTextStart);
+}
 
-  BeginObject(length_object);
-  AppendNumber(FileLines, StreamLength);
-  FileLines.append("\r\nendobj\r\n");
+// The length object is the last of the page's three.
+void PdfWriter::EndPage() {
+  pending_.append("ET\r\n");
+  StreamLength = ByteCount() - stream_start_;
+  pending_.append("endstream\r\nendobj\r\n");
+
+  BeginObject(ObjectNumber);
+  AppendNumber(pending_, StreamLength);
+  pending_.append("\r\nendobj\r\n");
 }
 
 // Short lines are filled with spaces to Width characters; lines of Width - 8 characters or
-// more are shown as they are, never cut.
+// more are shown as they are, never cut. With an embedded font the line is shown by glyph
+// numbers inside a marked-content span whose ActualText is the line's Unicode reading.
 void PdfWriter::PutTextLine(std::string_view text) {
-  FileLines.append("T* (");
-  AppendEscaped(FileLines, text);
   const auto length = static_cast<long long>(text.size());
-  if (length <= width_ - 9) FileLines.append(static_cast<std::size_t>(width_ - length), ' ');
-  FileLines.append(") Tj\r\n");
+  const std::size_t fill = length <= width_ - 9 ? static_cast<std::size_t>(width_ - length) : 0;
+  if (embedded_) {
+    pending_.append("T*\r\n/Span <</ActualText ");
+    AppendUtf16HexString(pending_, KrutiToUnicode(text));
+    pending_.append(">> BDC\r\n");
+    embedded_->AppendShown(pending_, text, fill);
+    pending_.append(" Tj\r\nEMC\r\n");
+    return;
+  }
+  pending_.append("T* (");
+  AppendEscaped(pending_, text);
+  pending_.append(fill, ' ');
+  pending_.append(") Tj\r\n");
 }
 
+// Objects 4 and 5 are the Type0 font and its CIDFont; the descriptor and the font file take
+// the two numbers after the last page's.
+void PdfWriter::BuildFontObjects() {
+  const std::size_t descriptor = ++ObjectNumber;
+  const std::size_t file = ++ObjectNumber;
+  BeginObject(4);
+  pending_.append(embedded_->FontObject(5));
+  BeginObject(5);
+  pending_.append(embedded_->DescendantObject(descriptor));
+  BeginObject(descriptor);
+  pending_.append(embedded_->DescriptorObject(file));
+  BeginObject(file);
+  pending_.append(embedded_->FileObject());
+  FlushIfFull();
+}
+
+// The page tree lists the pages by number, 3p + 4 for page p, so it needs no list of its own.
 void PdfWriter::BuildCatalogAndTrailer() {
   BeginObject(2);
-  AppendLines(FileLines, kCatalogObject);
+  AppendLines(pending_, kCatalogObject);
 
   BeginObject(3);
-  FileLines.append("<<\r\n/Type /Pages\r\n/Count ");
-  AppendNumber(FileLines, PageCount);
-  FileLines.append("\r\n/MediaBox [ 0 0 595 842 ]\r\n/Kids [");
-  FileLines.append(KidsList).append(" ]\r\n>>\r\nendobj\r\n");
+  pending_.append("<<\r\n/Type /Pages\r\n/Count ");
+  AppendNumber(pending_, PageCount);
+  pending_.append("\r\n/MediaBox [ 0 0 595 842 ]\r\n/Kids [");
+  for (std::size_t page = 1; page <= PageCount; ++page) {
+    pending_.push_back(' ');
+    AppendNumber(pending_, 3 * page + 4);
+    pending_.append(" 0 R");
+    FlushIfFull();
+  }
+  pending_.append(" ]\r\n>>\r\nendobj\r\n");
 
-  const std::size_t size = ObjectNumber + 1;
-  std::string header = "0 ";
-  AppendNumber(header, size);
-  XrefLines.insert(xref_header_at_, header.append(kLineEnd));
-
-  XrefLines.reserve(XrefLines.size() + 20 * size + 128);
-  for (std::size_t object = 1; object < size; ++object)
-    AppendXrefEntry(XrefLines, object_offsets_[object]);
-  XrefLines.append("trailer\r\n<<\r\n/Size ");
-  AppendNumber(XrefLines, size);
-  XrefLines.append("\r\n/Root 2 0 R\r\n/Info 1 0 R\r\n>>\r\nstartxref\r\n");
-  AppendNumber(XrefLines, ByteCount());
-  XrefLines.append("\r\n%%EOF\r\n");
-  if (ByteCount() > kLargestOffset)
+  const std::uint64_t xref_offset = ByteCount();
+  if (xref_offset > kLargestOffset)
     throw PdfWriteError(target_file_,
                         "the PDF file would be too large for its cross-reference table");
-  AppendXref();
-}
-
-void PdfWriter::AppendXref() {
-  FileLines.append(XrefLines);
-}
-
-// The target must not be the source: replacing it would destroy the document.
-void PdfWriter::WritePDFFile() {
-  std::error_code ec;
-  if (fs::exists(target_file_, ec) && fs::equivalent(source_file_, target_file_, ec))
-    throw PdfWriteError(target_file_, "the PDF file would replace its own source file");
-  sink_.Write(target_file_, FileLines);
+  const std::size_t size = ObjectNumber + 1;
+  pending_.append("xref\r\n0 ");
+  AppendNumber(pending_, size);
+  pending_.append("\r\n0000000000 65535 f\r\n");
+  for (std::size_t object = 1; object < size; ++object) {
+    AppendXrefEntry(pending_, object_offsets_[object]);
+    FlushIfFull();
+  }
+  pending_.append("trailer\r\n<<\r\n/Size ");
+  AppendNumber(pending_, size);
+  pending_.append("\r\n/Root 2 0 R\r\n/Info 1 0 R\r\n>>\r\nstartxref\r\n");
+  AppendNumber(pending_, xref_offset);
+  pending_.append("\r\n%%EOF\r\n");
 }
 
 // An object's offset is the byte count at its first line.
 void PdfWriter::BeginObject(std::size_t number) {
+  if (number >= object_offsets_.size()) object_offsets_.resize(number + 1, 0);
   object_offsets_[number] = ByteCount();
-  AppendNumber(FileLines, number);
-  FileLines.append(" 0 obj\r\n");
+  AppendNumber(pending_, number);
+  pending_.append(" 0 obj\r\n");
+}
+
+void PdfWriter::FlushIfFull() {
+  if (pending_.size() >= kFlushBytes) HandOver();
+}
+
+// The sink opens with the first bytes it gets, so that a source that fails at once is
+// reported before anything of the target is touched.
+void PdfWriter::HandOver() {
+  if (!sink_open_) {
+    sink_.Open(target_file_);
+    sink_open_ = true;
+  }
+  sink_.Append(pending_);
+  flushed_ += pending_.size();
+  pending_.clear();
 }
 
 }  // namespace sarovik

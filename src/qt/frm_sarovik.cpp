@@ -61,6 +61,7 @@ constexpr auto kOperations = std::to_array<Operation>({
     {Command::SaveAs, &FrmSarovik::mnuSaveAs_Click},
     {Command::ExportUnicode, &FrmSarovik::mnuExportUnicode_Click},
     {Command::ImportUnicode, &FrmSarovik::mnuImportUnicode_Click},
+    {Command::ExportPdfEmbedded, &FrmSarovik::mnuExportPdfEmbedded_Click},
     {Command::Print, &FrmSarovik::mnuPrint_Click},
     {Command::PrintPreview, &FrmSarovik::mnuPrintPreview_Click},
     {Command::Close, &FrmSarovik::mnuClose_Click},
@@ -352,6 +353,14 @@ void FrmSarovik::mnuExportUnicode_Click() {
 }
 void FrmSarovik::mnuImportUnicode_Click() {
   sarovik::mnuImportUnicode_Click(Document());
+}
+// The font of the settings, or the program's own beside its folder.
+void FrmSarovik::mnuExportPdfEmbedded_Click() {
+  const std::string font =
+      settings_.EmbeddedPdfFont.empty()
+          ? DefaultEmbeddedFontFile(QCoreApplication::applicationDirPath().toStdString())
+          : settings_.EmbeddedPdfFont;
+  sarovik::ExportPdfWithEmbeddedFont(state_, *dialogs_, font);
 }
 
 void FrmSarovik::mnuPrint_Click() {

@@ -78,6 +78,7 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   void mnuSaveAs_Click();
   void mnuExportUnicode_Click();
   void mnuImportUnicode_Click();
+  void mnuExportPdfEmbedded_Click();
   void mnuPrint_Click();
   void mnuPrintPreview_Click();
   void mnuClose_Click();

@@ -21,6 +21,7 @@ Settings ReadSettings(QSettings& file) {
   ReadText(file, "ReaderPageAddress", s.ReaderPageAddress);
   ReadText(file, "MailTls", s.MailTls);
   ReadText(file, "MailUser", s.MailUser);
+  ReadText(file, "EmbeddedPdfFont", s.EmbeddedPdfFont);
   bool ok = false;
   const int port = file.value(QStringLiteral("MailServerPort")).toInt(&ok);
   if (ok && port >= 1 && port <= 65535) s.MailServerPort = port;

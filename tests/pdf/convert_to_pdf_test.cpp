@@ -3,14 +3,17 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "pdf/font_test_support.h"
 #include "pdf/pdf_test_support.h"
 #include "pdf/xref_check.h"
 #include "support/scripted_dialogs.h"
+#include "unicode/kruti_to_unicode.h"
 
 namespace sarovik::testing {
 namespace {
@@ -96,6 +99,27 @@ TEST_F(ConvertToPdfTest, DeletedDocumentShowsOnlyTheMissingFileMessage) {
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
+// A folder or a device is no document file either; an older PDF stays as it was.
+TEST_F(ConvertToPdfTest, SourceThatIsNoFileShowsTheMissingFileMessage) {
+  fs::create_directory(dir_ / "folder.svk");
+  const std::string older = "an older PDF";
+  WriteBytes(dir_ / "folder.pdf", older);
+  for (const std::string& path : {(dir_ / "folder.svk").string(), std::string("/dev/null")}) {
+    SCOPED_TRACE(path);
+    ScriptedDialogs dialogs;
+    AppState state;
+    state.NewFile = false;
+    state.NameofFile = path;
+    ConvertToPDF(state, dialogs);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].prompt, path + " File does not exist");
+    EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(dialogs.shown[0].title, "Sarovik1.0");
+  }
+  EXPECT_EQ(ReadBytes(dir_ / "folder.pdf"), older);
+}
+
 TEST_F(ConvertToPdfTest, FailedConversionNamesTheFileAndTheReason) {
   fs::create_directory(dir_ / "note.pdf");
   const AppState unwritable = Saved(dir_ / "note.svk", "one\r\n");
@@ -116,6 +140,78 @@ TEST_F(ConvertToPdfTest, FailedConversionNamesTheFileAndTheReason) {
   EXPECT_EQ(dialogs.Messages(),
             std::vector<std::string>{"File not converted to PDF format: /proc/self/mem: " +
                                      std::string(std::strerror(EIO))});
+}
+
+TEST_F(ConvertToPdfTest, ExportAsksForTheFileAndEmbedsTheFont) {
+  const AppState state = Saved(dir_ / "note.svk", "one\r\ntwo\r\n");
+  dialogs_.files.push_back((dir_ / "chosen.pdf").string());
+  ExportPdfWithEmbeddedFont(state, dialogs_, kLatinFont);
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.shown[0].kind, "save");
+  EXPECT_EQ(dialogs_.shown[0].prompt, "PDF Files|*.pdf|All Files|*.*");
+  EXPECT_EQ(dialogs_.shown[1].prompt, "File converted to PDF format with embedded font");
+  EXPECT_EQ(dialogs_.shown[1].title, "Sarovik1.0");
+  EXPECT_EQ(dialogs_.shown[1].icon, MsgIcon::None);
+  const std::string text = ExpectReadablePdf(dir_ / "chosen.pdf");
+  EXPECT_EQ(PagesOfText(text), PagesOfSource({KrutiToUnicode("one"), KrutiToUnicode("two")}, 60));
+  EXPECT_NE(ReadBytes(dir_ / "chosen.pdf").find("/FontFile2 "), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir_ / "note.pdf"));
+}
+
+// Nothing is asked or written for a new document or a cancelled dialog; a missing document or
+// font gets the Convert command's messages.
+TEST_F(ConvertToPdfTest, ExportThatCannotBeDoneSaysWhy) {
+  struct Case {
+    const char* name;
+    bool saved;
+    bool document_there;
+    std::optional<std::string> chosen;
+    std::string font;
+    std::vector<std::string> messages;
+  };
+  const std::string document = (dir_ / "note.svk").string();
+  const std::string target = (dir_ / "out.pdf").string();
+  const std::string gone_font = (dir_ / "gone.ttf").string();
+  const Case cases[] = {
+      {"new document", false, true, {}, kLatinFont, {"Please save your file before conversion"}},
+      {"cancelled", true, true, std::nullopt, kLatinFont, {}},
+      {"no name typed", true, true, std::string(), kLatinFont, {}},
+      {"document deleted", true, false, target, kLatinFont, {document + " File does not exist"}},
+      {"font missing",
+       true,
+       true,
+       target,
+       gone_font,
+       {"File not converted to PDF format: " + gone_font + ": " + std::strerror(ENOENT)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AppState state = Saved(dir_ / "note.svk", "one\r\n");
+    state.NewFile = !c.saved;
+    if (!c.document_there) fs::remove(document);
+    ScriptedDialogs dialogs;
+    if (c.saved) dialogs.files.push_back(c.chosen);
+    ExportPdfWithEmbeddedFont(state, dialogs, c.font);
+    std::vector<std::string> messages;
+    for (const auto& shown : dialogs.shown)
+      if (shown.kind == "message") messages.push_back(shown.prompt);
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_EQ(dialogs.shown.size(), c.messages.size() + (c.saved ? 1 : 0));
+    EXPECT_FALSE(fs::exists(target));
+  }
+}
+
+TEST_F(ConvertToPdfTest, DefaultFontIsTheInstalledOneElseTheBuildTreesOne) {
+  const fs::path bin = dir_ / "bin";
+  const fs::path installed = dir_ / "share/fonts/truetype/sarovik/SarovikKruti-Regular.ttf";
+  const fs::path built = dir_ / "share/fonts/SarovikKruti-Regular.ttf";
+  EXPECT_EQ(DefaultEmbeddedFontFile(bin), installed.string());
+  fs::create_directories(built.parent_path());
+  WriteBytes(built, "font");
+  EXPECT_EQ(DefaultEmbeddedFontFile(bin), built.string());
+  fs::create_directories(installed.parent_path());
+  WriteBytes(installed, "font");
+  EXPECT_EQ(DefaultEmbeddedFontFile(bin), installed.string());
 }
 
 }  // namespace

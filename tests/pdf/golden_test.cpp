@@ -6,7 +6,6 @@
 #include "pdf/convert_to_pdf.h"
 #include "pdf/pdf_test_support.h"
 #include "pdf/pdf_writer.h"
-#include "support/scripted_dialogs.h"
 
 namespace sarovik::testing {
 namespace {
@@ -22,8 +21,7 @@ TEST_P(GoldenTest, ConvertsToTheGoldenBytes) {
   const fs::path source = golden / (std::string(GetParam()) + ".txt");
   const fs::path target = dir_ / (std::string(GetParam()) + ".pdf");
   ASSERT_TRUE(fs::is_regular_file(source));
-  ScriptedDialogs dialogs;
-  PdfWriter writer(dialogs);
+  PdfWriter writer;
   ConfigureForConvert(writer, source.string(), target.string());
   ASSERT_TRUE(writer.CreatePDFFile());
   ExpectReadablePdf(target);

@@ -13,7 +13,6 @@
 #include "pdf/pdf_test_support.h"
 #include "pdf/pdf_write_error.h"
 #include "pdf/pdf_writer.h"
-#include "support/scripted_dialogs.h"
 
 namespace sarovik::testing {
 namespace {
@@ -60,9 +59,9 @@ class PdfWriterFailureTest : public PdfTest {
 
   fs::path source_;
   fs::path target_;
-  ScriptedDialogs dialogs_;
 };
 
+// The writer only says so; the commands tell the user.
 TEST_F(PdfWriterFailureTest, MissingSourceIsReportedAndNothingIsWritten) {
   WriteBytes(target_, "an older PDF");
   fs::create_directory(dir_ / "folder.svk");
@@ -70,15 +69,9 @@ TEST_F(PdfWriterFailureTest, MissingSourceIsReportedAndNothingIsWritten) {
                                  "/dev/null"};
   for (const std::string& path : missing) {
     SCOPED_TRACE(path);
-    ScriptedDialogs dialogs;
-    PdfWriter writer(dialogs);
+    PdfWriter writer;
     ConfigureForConvert(writer, path, target_.string());
     EXPECT_FALSE(writer.CreatePDFFile());
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].prompt, path + " File does not exist");
-    EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Information);
-    EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OK);
-    EXPECT_EQ(dialogs.shown[0].title, "Sarovik1.0");
     EXPECT_EQ(ReadBytes(target_), "an older PDF");
   }
   EXPECT_EQ(Entries(dir_), (std::vector<std::string>{"folder.svk", "note.pdf", "note.svk"}));
@@ -86,10 +79,9 @@ TEST_F(PdfWriterFailureTest, MissingSourceIsReportedAndNothingIsWritten) {
 
 TEST_F(PdfWriterFailureTest, SymbolicLinkToAFileIsASource) {
   fs::create_symlink(source_, dir_ / "link.svk");
-  PdfWriter writer(dialogs_);
+  PdfWriter writer;
   ConfigureForConvert(writer, (dir_ / "link.svk").string(), target_.string());
   EXPECT_TRUE(writer.CreatePDFFile());
-  EXPECT_TRUE(dialogs_.shown.empty());
   ExpectReadablePdf(target_);
 }
 
@@ -97,17 +89,16 @@ TEST_F(PdfWriterFailureTest, RecordsPerPageBelowOneFailsBeforeWriting) {
   WriteBytes(target_, "an older PDF");
   for (int per_page : {0, -1, -32768}) {
     SCOPED_TRACE(per_page);
-    PdfWriter writer(dialogs_);
+    PdfWriter writer;
     ConfigureForConvert(writer, source_.string(), target_.string());
     writer.SetRecordsPerPage(per_page);
     EXPECT_EQ(Failure(writer).file(), target_.string());
     EXPECT_EQ(ReadBytes(target_), "an older PDF");
   }
-  EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 TEST_F(PdfWriterFailureTest, UnreadableSourceNamesTheSource) {
-  PdfWriter writer(dialogs_);
+  PdfWriter writer;
   ConfigureForConvert(writer, "/proc/self/mem", target_.string());
   const PdfWriteError error = Failure(writer);
   EXPECT_EQ(error.file(), "/proc/self/mem");
@@ -121,13 +112,12 @@ TEST_F(PdfWriterFailureTest, TargetThatCannotBeCreatedNamesTheTarget) {
                               dir_ / "note.svk" / "note.pdf"};
   for (const fs::path& target : targets) {
     SCOPED_TRACE(target);
-    PdfWriter writer(dialogs_);
+    PdfWriter writer;
     ConfigureForConvert(writer, source_.string(), target.string());
     EXPECT_EQ(Failure(writer).file(), target.string());
   }
   EXPECT_TRUE(fs::is_directory(dir_ / "taken.pdf"));
   EXPECT_TRUE(fs::is_empty(dir_ / "taken.pdf"));
-  EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 // A file size limit makes the write itself fail part-way, as a full disk would.
@@ -144,7 +134,7 @@ TEST_F(PdfWriterFailureTest, FailedWriteLeavesTheOldFileWhole) {
   rlimit small = saved;
   small.rlim_cur = 4096;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  PdfWriter writer(dialogs_);
+  PdfWriter writer;
   ConfigureForConvert(writer, source_.string(), target_.string());
   const PdfWriteError error = Failure(writer);
   setrlimit(RLIMIT_FSIZE, &saved);
@@ -161,7 +151,7 @@ TEST_F(PdfWriterFailureTest, TargetThatIsTheSourceIsRefused) {
   fs::create_hard_link(dir_ / "paper.pdf", dir_ / "other name.pdf");
   for (const char* target : {"paper.pdf", "other name.pdf"}) {
     SCOPED_TRACE(target);
-    PdfWriter writer(dialogs_);
+    PdfWriter writer;
     ConfigureForConvert(writer, (dir_ / "paper.pdf").string(), (dir_ / target).string());
     EXPECT_EQ(Failure(writer).file(), (dir_ / target).string());
   }
@@ -173,7 +163,7 @@ TEST_F(PdfWriterFailureTest, ReplacedTargetKeepsItsLinkAndPermissions) {
   fs::permissions(dir_ / "real.pdf",
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   fs::create_symlink("real.pdf", dir_ / "link.pdf");
-  PdfWriter writer(dialogs_);
+  PdfWriter writer;
   ConfigureForConvert(writer, source_.string(), (dir_ / "link.pdf").string());
   ASSERT_TRUE(writer.CreatePDFFile());
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.pdf"));

@@ -9,7 +9,6 @@
 #include "pdf/pdf_test_support.h"
 #include "pdf/string_sink.h"
 #include "pdf/xref_check.h"
-#include "support/scripted_dialogs.h"
 
 namespace sarovik::testing {
 namespace {
@@ -51,8 +50,7 @@ class PdfWriterTest : public PdfTest {
   // and returns the file's bytes.
   std::string Convert(const std::string& source, const Layout& layout = {}) {
     WriteBytes(dir_ / "source.txt", source);
-    ScriptedDialogs dialogs;
-    PdfWriter writer(dialogs);
+    PdfWriter writer;
     writer.SetSourceFile((dir_ / "source.txt").string());
     writer.SetTargetFile((dir_ / "out.pdf").string());
     writer.SetRecordsPerPage(layout.per_page);
@@ -60,7 +58,6 @@ class PdfWriterTest : public PdfTest {
     writer.SetFontSize(layout.font_size);
     writer.SetFont(layout.font);
     EXPECT_TRUE(writer.CreatePDFFile());
-    EXPECT_TRUE(dialogs.shown.empty());
     text_ = ExpectReadablePdf(dir_ / "out.pdf");
     pdf_ = ReadBytes(dir_ / "out.pdf");
     xref_ = ReadCrossReferences(pdf_);
@@ -105,8 +102,7 @@ class PdfWriterTest : public PdfTest {
 };
 
 TEST_F(PdfWriterTest, NewWriterHasEmptyTextsAndZeroNumbersAndKeepsWhatIsStored) {
-  ScriptedDialogs dialogs;
-  PdfWriter writer(dialogs);
+  PdfWriter writer;
   EXPECT_EQ(writer.SourceFile(), "");
   EXPECT_EQ(writer.TargetFile(), "");
   EXPECT_EQ(writer.Font(), "");
@@ -303,12 +299,11 @@ TEST_F(PdfWriterTest, HundredThousandLinesConvert) {
 
 TEST_F(PdfWriterTest, WritesThroughTheSinkItIsGivenOnEveryCall) {
   WriteBytes(dir_ / "source.txt", "abc\r\n");
-  ScriptedDialogs dialogs;
   StringSink sink;
-  PdfWriter writer(dialogs, sink);
+  PdfWriter writer(sink);
   ConfigureForConvert(writer, (dir_ / "source.txt").string(), (dir_ / "out.pdf").string());
   ASSERT_TRUE(writer.CreatePDFFile());
-  EXPECT_EQ(sink.writes, 1);
+  EXPECT_EQ(sink.commits, 1);
   EXPECT_EQ(sink.target, (dir_ / "out.pdf").string());
   EXPECT_EQ(ReadCrossReferences(sink.bytes).error, "");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "out.pdf"));
@@ -316,7 +311,7 @@ TEST_F(PdfWriterTest, WritesThroughTheSinkItIsGivenOnEveryCall) {
 
   WriteBytes(dir_ / "source.txt", Joined(NumberedLines(70)));
   ASSERT_TRUE(writer.CreatePDFFile());
-  EXPECT_EQ(sink.writes, 2);
+  EXPECT_EQ(sink.commits, 2);
   EXPECT_EQ(sink.bytes, Convert(Joined(NumberedLines(70))));
 }
 

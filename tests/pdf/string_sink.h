@@ -7,18 +7,21 @@
 
 namespace sarovik::testing {
 
-// Keeps the bytes in memory, where a test or a benchmark can look at them.
+// Keeps the bytes in memory, where a test or a benchmark can look at them: bytes holds what
+// was appended since the last Open, commits counts the files completed.
 class StringSink : public ByteSink {
  public:
   std::string target;
   std::string bytes;
-  int writes = 0;
+  int commits = 0;
 
-  void Write(const std::string& to, std::string_view data) override {
+  void Open(const std::string& to) override {
     target = to;
-    bytes.assign(data);
-    ++writes;
+    bytes.clear();
   }
+  void Append(std::string_view data) override { bytes.append(data); }
+  void Commit() override { ++commits; }
+  void Abort() noexcept override {}
 };
 
 }  // namespace sarovik::testing

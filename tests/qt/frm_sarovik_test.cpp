@@ -4,10 +4,14 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <new>
 #include <optional>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -165,6 +169,7 @@ std::map<std::string, Check> Effects() {
   e["ToggleItalic"] = toggle(&TextBox::FontItalic);
   e["ToggleUnderline"] = toggle(&TextBox::FontUnderline);
   e["ConvertToPDF"] = info("Please save your file before conversion", "Sarovik1.0");
+  e["mnuExportPdfEmbedded_Click"] = info("Please save your file before conversion", "Sarovik1.0");
   auto clipboard = [](const char* before, const char* text_after, const char* clip_after) {
     return [=](TestWindow& t, const auto& run) {
       QApplication::clipboard()->setText(QString::fromLatin1(before));
@@ -287,6 +292,28 @@ TEST(MainWindowRouting, EveryShortcutRunsItsOperationFromTheTextBox) {
     effects.at(name)(t, [box, key] { QTest::keyClick(box, key, Qt::ControlModifier); });
     EXPECT_FALSE(t.w().State().Control_key_pressed);
   }
+}
+
+// The export embeds the font the settings name, into the file the user chooses.
+TEST(MainWindowRouting, ExportPdfEmbedsTheFontOfTheSettings) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("sarovik-export-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "note.svk", std::ios::binary) << "fganh\r\n";
+  Settings settings;
+  settings.EmbeddedPdfFont = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+  TestWindow t(settings);
+  t.w().State().NewFile = false;
+  t.w().State().NameofFile = (dir / "note.svk").string();
+  t.dialogs.files = {(dir / "chosen.pdf").string()};
+  FindAction(t.w().menuBar(), "mnuExportPdfEmbedded_Click")->trigger();
+  EXPECT_EQ(t.dialogs.Messages(),
+            std::vector<std::string>{"File converted to PDF format with embedded font"});
+  std::ifstream in(dir / "chosen.pdf", std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(pdf.substr(0, 8), "%PDF-1.5");
+  EXPECT_NE(pdf.find("+NotoSans-Regular"), std::string::npos);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(MainWindowRouting, EveryToolbarButtonRunsItsOperation) {

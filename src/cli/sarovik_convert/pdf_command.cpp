@@ -1,8 +1,11 @@
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "cli/sarovik_convert/stderr_dialogs.h"
 #include "cli/sarovik_convert/subcommands.h"
@@ -11,20 +14,60 @@
 #include "pdf/pdf_writer.h"
 
 namespace sarovik::cli {
+namespace {
 
-// The Convert command's conversion, with the target given or derived as that command does.
+constexpr const char* kPdfUsage =
+    "usage: sarovik-convert pdf [--embed-font [--font-file FONT]] SOURCE [TARGET]\n";
+
+// The folder of this program, from which the font it embeds is found.
+std::filesystem::path ProgramFolder() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path(ec) : self.parent_path();
+}
+
+}  // namespace
+
+// The Convert command's conversion, with the target given or derived as that command does;
+// --embed-font embeds the program's font (or the one --font-file names) instead of naming
+// "Kruti Dev 020". Options come before the file names; "--" ends them.
 int RunPdf(std::span<const std::string_view> args) {
-  if (args.empty() || args.size() > 2) {
-    std::cerr << "usage: sarovik-convert pdf SOURCE [TARGET]\n";
+  bool embed = false;
+  std::string font_file;
+  std::vector<std::string_view> files;
+  bool options = true;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (options && args[i] == "--") {
+      options = false;
+    } else if (options && args[i] == "--embed-font") {
+      embed = true;
+    } else if (options && args[i] == "--font-file" && i + 1 < args.size()) {
+      font_file = args[++i];
+    } else if (options && args[i].starts_with("--font-file=")) {
+      font_file = args[i].substr(12);
+    } else if (options && args[i].starts_with("-") && args[i].size() > 1) {
+      std::cerr << "sarovik-convert: unknown option \"" << args[i] << "\"\n" << kPdfUsage;
+      return kUsageError;
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.empty() || files.size() > 2 || (!font_file.empty() && !embed)) {
+    std::cerr << kPdfUsage;
     return kUsageError;
   }
-  const std::string source(args[0]);
-  const std::string target = args.size() == 2 ? std::string(args[1]) : PdfTargetPath(source);
+  const std::string source(files[0]);
+  const std::string target = files.size() == 2 ? std::string(files[1]) : PdfTargetPath(source);
   StderrDialogs dialogs;
-  PdfWriter writer(dialogs);
+  PdfWriter writer;
   ConfigureForConvert(writer, source, target);
+  if (embed)
+    writer.SetEmbeddedFontFile(font_file.empty() ? DefaultEmbeddedFontFile(ProgramFolder())
+                                                 : font_file);
   try {
-    return writer.CreatePDFFile() ? 0 : 1;
+    if (writer.CreatePDFFile()) return 0;
+    dialogs.Message(SourceMissingMessage(source), kAppTitle, MsgIcon::Information);
+    return 1;
   } catch (const PdfWriteError& error) {
     std::cerr << "sarovik-convert: " << error.file() << ": " << error.reason() << '\n';
   } catch (const std::exception& error) {

@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::array kSubcommands = {
     Subcommand{"pdf",
-               "pdf SOURCE [TARGET]   write SOURCE as a PDF file (default: SOURCE with .pdf)",
+               "pdf SOURCE [TARGET]   write SOURCE as a PDF file (default: SOURCE with .pdf)\n"
+               "    pdf --embed-font [--font-file FONT] SOURCE [TARGET]   with the Sarovik Kruti\n"
+               "    font (or FONT) embedded and each line's Unicode text",
                RunPdf},
     Subcommand{
         "unicode",

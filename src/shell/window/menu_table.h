@@ -25,6 +25,7 @@ inline constexpr auto kMenuRows = std::to_array<MenuRow>({
     {"&File", nullptr, "Save As", 'S', Command::SaveAs},
     {"&File", nullptr, "Export as Unicode Text...", 0, Command::ExportUnicode},
     {"&File", nullptr, "Import Unicode Text...", 0, Command::ImportUnicode},
+    {"&File", nullptr, "Export PDF with Embedded Font...", 0, Command::ExportPdfEmbedded},
     {"&File", nullptr, nullptr, 0, std::nullopt},
     {"&File", nullptr, "Print", 'P', Command::Print},
     {"&File", nullptr, "Print Preview", 0, Command::PrintPreview},

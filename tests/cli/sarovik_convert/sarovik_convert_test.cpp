@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "pdf/convert_to_pdf.h"
+#include "pdf/font_test_support.h"
 #include "pdf/pdf_test_support.h"
 #include "pdf/pdf_writer.h"
 #include "pdf/string_sink.h"
-#include "support/scripted_dialogs.h"
 
 namespace sarovik::testing {
 namespace {
@@ -22,9 +22,8 @@ class SarovikConvertTest : public PdfTest {
  protected:
   // What the Convert command's writer makes of the file.
   std::string InProcess(const fs::path& source) {
-    ScriptedDialogs dialogs;
     StringSink sink;
-    PdfWriter writer(dialogs, sink);
+    PdfWriter writer(sink);
     ConfigureForConvert(writer, source.string(), "unused.pdf");
     EXPECT_TRUE(writer.CreatePDFFile());
     return sink.bytes;
@@ -64,6 +63,36 @@ TEST_F(SarovikConvertTest, FailuresExitNonZeroWithTheFileOnStandardError) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+// --embed-font writes what the writer makes with the font embedded; options come first.
+TEST_F(SarovikConvertTest, PdfWithEmbeddedFontIsTheWritersFile) {
+  const fs::path source = dir_ / "note.svk";
+  WriteBytes(source, "fganh\r\n");
+  PdfWriter writer;
+  ConfigureForConvert(writer, source.string(), (dir_ / "in-process.pdf").string());
+  writer.SetEmbeddedFontFile(kLatinFont);
+  ASSERT_TRUE(writer.CreatePDFFile());
+  const std::string expected = ReadBytes(dir_ / "in-process.pdf");
+
+  const std::string font = ShellQuote(kLatinFont);
+  const std::string forms[] = {"--embed-font --font-file " + font,
+                               "--font-file=" + font + " --embed-font"};
+  for (const std::string& options : forms) {
+    SCOPED_TRACE(options);
+    const CommandResult result = Convert("pdf " + options + " " + ShellQuote(source.string()));
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_EQ(result.out + result.err, "");
+    EXPECT_EQ(FirstDifference(expected, ReadBytes(dir_ / "note.pdf")), "");
+  }
+
+  const std::string gone = (dir_ / "gone.ttf").string();
+  const CommandResult missing =
+      Convert("pdf --embed-font --font-file " + ShellQuote(gone) + " " +
+              ShellQuote(source.string()) + " " + ShellQuote((dir_ / "other.pdf").string()));
+  EXPECT_EQ(missing.exit_status, 1);
+  EXPECT_EQ(missing.err, "sarovik-convert: " + gone + ": No such file or directory\n");
+  EXPECT_FALSE(fs::exists(dir_ / "other.pdf"));
+}
+
 TEST_F(SarovikConvertTest, UsageIsPrintedForHelpAndForCommandLinesThatDoNotFit) {
   const CommandResult help = Convert("--help");
   EXPECT_EQ(help.exit_status, 0);
@@ -75,7 +104,16 @@ TEST_F(SarovikConvertTest, UsageIsPrintedForHelpAndForCommandLinesThatDoNotFit) 
   EXPECT_EQ(version.out, "sarovik-convert 1.0\n");
   EXPECT_EQ(version.err, "");
 
-  const char* wrong[] = {"", "nonsense", "pdf", "pdf a b c", "unicode", "kruti"};
+  const char* wrong[] = {"",
+                         "nonsense",
+                         "pdf",
+                         "pdf a b c",
+                         "pdf --embed-font",
+                         "pdf --font-file f.ttf a.svk",
+                         "pdf --embed-font --font-file",
+                         "pdf --embed a.svk",
+                         "unicode",
+                         "kruti"};
   for (const char* arguments : wrong) {
     SCOPED_TRACE(arguments);
     const CommandResult result = Convert(arguments);
