@@ -15,25 +15,44 @@ using sarovik::kruti::Glyph;
 
 const char* KindName(Glyph kind) {
   switch (kind) {
-    case Glyph::kPass: return "pass";
-    case Glyph::kText: return "text";
-    case Glyph::kVowel: return "vowel";
-    case Glyph::kConsonant: return "consonant";
-    case Glyph::kConsonantSign: return "consonant_sign";
-    case Glyph::kHalf: return "half";
-    case Glyph::kPreSign: return "pre_sign";
-    case Glyph::kPreSignReph: return "pre_sign_reph";
-    case Glyph::kPreSignRephAnusvara: return "pre_sign_reph_anusvara";
-    case Glyph::kPreSignAnusvara: return "pre_sign_anusvara";
-    case Glyph::kSign: return "sign";
-    case Glyph::kMark: return "mark";
-    case Glyph::kVisarga: return "visarga";
-    case Glyph::kStroke: return "stroke";
-    case Glyph::kReph: return "reph";
-    case Glyph::kNukta: return "nukta";
-    case Glyph::kHalant: return "halant";
-    case Glyph::kBelow: return "below";
-    case Glyph::kComposite: return "composite";
+    case Glyph::kPass:
+      return "pass";
+    case Glyph::kText:
+      return "text";
+    case Glyph::kVowel:
+      return "vowel";
+    case Glyph::kConsonant:
+      return "consonant";
+    case Glyph::kConsonantSign:
+      return "consonant_sign";
+    case Glyph::kHalf:
+      return "half";
+    case Glyph::kPreSign:
+      return "pre_sign";
+    case Glyph::kPreSignReph:
+      return "pre_sign_reph";
+    case Glyph::kPreSignRephAnusvara:
+      return "pre_sign_reph_anusvara";
+    case Glyph::kPreSignAnusvara:
+      return "pre_sign_anusvara";
+    case Glyph::kSign:
+      return "sign";
+    case Glyph::kMark:
+      return "mark";
+    case Glyph::kVisarga:
+      return "visarga";
+    case Glyph::kStroke:
+      return "stroke";
+    case Glyph::kReph:
+      return "reph";
+    case Glyph::kNukta:
+      return "nukta";
+    case Glyph::kHalant:
+      return "halant";
+    case Glyph::kBelow:
+      return "below";
+    case Glyph::kComposite:
+      return "composite";
   }
   return "unknown";
 }

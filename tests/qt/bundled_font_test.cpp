@@ -31,7 +31,9 @@ using kruti::Glyph;
 
 constexpr const char* kFaces[] = {"SarovikKruti-Regular.ttf", "SarovikKruti-Bold.ttf"};
 // सरोविक में हिन्दी लिखिए। and its width in Kruti Dev 010, in units of its em of 1000.
-constexpr char kSample[] = "lj\xA8" "fod esa fgUnh fyf[k,A";
+constexpr char kSample[] =
+    "lj\xA8"
+    "fod esa fgUnh fyf[k,A";
 constexpr double kSampleAdvance = 8288;
 
 QString FontFile(const char* face) {
