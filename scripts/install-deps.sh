@@ -11,7 +11,8 @@ packages=(
   cups cups-client printer-driver-cups-pdf
   python3-aiosmtpd
   xvfb xauth imagemagick xdotool
-  fonts-noto-core fonts-lohit-deva
+  fonts-noto-core fonts-lohit-deva fontconfig
+  python3-fonttools libharfbuzz-bin
   locales
 )
 missing=()
