@@ -13,18 +13,19 @@ The output depends on nothing but the inputs: no time stamps, and everything in 
 """
 
 import argparse
-import json
 import os
 import subprocess
 import sys
-import tempfile
 
+from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
 from fontTools.fontBuilder import FontBuilder
-from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables import ttProgram
 from fontTools.ttLib.tables._g_l_y_f import Glyph, GlyphCoordinates
 
-UNITS_PER_EM = 1000
+from kruti_features import build_features
+from noto_shaping import (FAILED_GLYPHS, SIGN_BASE, UNITS_PER_EM, VIRAMA, ZWJ, BuildError,
+                          Drawing, Source, place, whole, without_base)
+
 ASCENDER = 801
 DESCENDER = 248
 SPACE_ADVANCE = 379
@@ -34,19 +35,8 @@ SAMPLE_ADVANCE = 8288
 # A fixed date (2026-01-01) in the head table, so that the same inputs give the same bytes.
 FIXED_TIME = 3850156800
 
-VIRAMA = "\u094d"
-ZWJ = "\u200d"
-# The consonant a sign, mark or reph is shaped on: its stem is at its right edge, where Kruti
-# Dev 010 puts the marks that follow a consonant.
-SIGN_BASE = "\u0915"
 # The consonant the signs below are shaped on (its conjuncts with them keep its outline).
 BELOW_BASES = ["\u091f", "\u0921", "\u0920", "\u0922", "\u091b"]
-# Glyphs HarfBuzz puts in for a character the font cannot draw in that place.
-FAILED_GLYPHS = {".notdef", "uni25CC"}
-
-
-class BuildError(Exception):
-    pass
 
 
 def read_dump(program):
@@ -60,106 +50,6 @@ def read_dump(program):
     if [row[0] for row in rows] != list(range(256)):
         raise BuildError(f"{program}: the dump does not list the codes 0 to 255 in order")
     return rows
-
-
-class Source:
-    """One source font: its outlines and HarfBuzz shaping of texts in it."""
-
-    def __init__(self, path, hb_shape):
-        self.path = path
-        self.hb_shape = hb_shape
-        self.font = TTFont(path)
-        self.glyf = self.font["glyf"]
-        self.cache = {}
-        if self.font["head"].unitsPerEm != UNITS_PER_EM:
-            raise BuildError(f"{path}: expected {UNITS_PER_EM} units per em")
-
-    def shape_all(self, texts):
-        """Shapes all texts with one run of hb-shape (a text a line)."""
-        todo = sorted({t for t in texts if t not in self.cache})
-        if not todo:
-            return
-        with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
-            f.write("\n".join(todo) + "\n")
-            name = f.name
-        try:
-            out = subprocess.run(
-                [self.hb_shape, "--output-format=json", "--text-file=" + name, self.path],
-                check=True, capture_output=True, text=True).stdout.splitlines()
-        finally:
-            os.unlink(name)
-        if len(out) != len(todo):
-            raise BuildError(f"hb-shape gave {len(out)} results for {len(todo)} texts")
-        for text, line in zip(todo, out):
-            self.cache[text] = json.loads(line)
-
-    def shape(self, text):
-        self.shape_all([text])
-        return self.cache[text]
-
-    def contours(self, name, dx, dy):
-        """The outline of a glyph as contours of (x, y, on-curve), moved by (dx, dy)."""
-        coords, ends, flags = self.glyf[name].getCoordinates(self.glyf)
-        result, start = [], 0
-        for end in ends:
-            result.append(tuple((x + dx, y + dy, flags[i] & 1)
-                                for i, (x, y) in enumerate(coords[start:end + 1], start)))
-            start = end + 1
-        return result
-
-
-class Drawing:
-    """A glyph being made: contours in source units and an advance."""
-
-    def __init__(self, contours, advance):
-        self.contours = contours
-        self.advance = advance
-
-
-def place(source, records, shift_from=None, shift=0):
-    """The contours of shaped glyph records at their pen positions; records from index
-    shift_from on move by shift."""
-    contours, pen = [], 0
-    for i, rec in enumerate(records):
-        if rec["g"] in FAILED_GLYPHS:
-            raise BuildError(f"{source.path}: no glyph for {rec['g']} in this place")
-        move = shift if shift_from is not None and i >= shift_from else 0
-        contours += source.contours(rec["g"], pen + rec["dx"] + move, rec["dy"])
-        pen += rec["ax"]
-    return contours, pen
-
-
-def whole(source, text):
-    """A text drawn as it stands."""
-    records = source.shape(text)
-    contours, advance = place(source, records)
-    return Drawing(contours, advance)
-
-
-def without_base(source, text, base, what):
-    """What shaping base and more adds to the base alone: the glyphs after the base move left
-    by its advance, so that they stand where the glyph before them ends. When the font has
-    drawn the two as one glyph, the outlines of the base alone are taken out of it."""
-    records = source.shape(text)
-    base_records = source.shape(base)
-    if len(base_records) != 1:
-        raise BuildError(f"{what}: the base {base!r} is not one glyph")
-    base_rec = base_records[0]
-    for i, rec in enumerate(records):
-        if rec["g"] == base_rec["g"]:
-            rest = records[:i] + records[i + 1:]
-            contours, pen = place(source, rest, shift_from=i, shift=0)
-            return Drawing(contours, pen)
-    # One glyph for base and sign: take away the outlines of the base.
-    contours, pen = place(source, records)
-    base_contours, base_advance = place(source, base_records)
-    left = list(contours)
-    for contour in base_contours:
-        if contour not in left:
-            return None
-        left.remove(contour)
-    moved = [tuple((x - base_advance, y, on) for x, y, on in c) for c in left]
-    return Drawing(moved, pen - base_advance)
 
 
 def after_base(source, text, what, bases=(SIGN_BASE,)):
@@ -316,12 +206,15 @@ def build_face(args, style, source_path, latin_path, rows, x_scale):
         x_scale = sample_scale(drawn)
     y_scale, lift = vertical_fit(drawn, x_scale)
 
+    names = {code: "space" if code == 0x20 else f"k{code:02X}" for code, _, _, _ in codes}
+    extra, feature_text = build_features(source, codes, drawn, names, x_scale, y_scale)
+
     order = [".notdef"]
     glyphs = {".notdef": scaled_glyph(source.contours(".notdef", 0, 0), y_scale, lift)}
     metrics = {".notdef": (round(source.font["hmtx"][".notdef"][0] * x_scale), 0)}
     cmap = {}
     for code, char, kind, text in codes:
-        name = "space" if code == 0x20 else f"k{code:02X}"
+        name = names[code]
         d = drawn[code]
         if code == 0xA0 and "space" in glyphs:
             cmap[ord(char)] = "space"
@@ -335,6 +228,13 @@ def build_face(args, style, source_path, latin_path, rows, x_scale):
         cmap[ord(char)] = name
         glyph.recalcBounds(None) if glyph.numberOfContours else None
         metrics[name] = (advance, getattr(glyph, "xMin", 0))
+    for name in sorted(extra):
+        glyph = scaled_glyph([tuple((x * x_scale / y_scale, y, on) for x, y, on in c)
+                              for c in extra[name].contours], y_scale, lift)
+        glyph.recalcBounds(None)
+        order.append(name)
+        glyphs[name] = glyph
+        metrics[name] = (round(extra[name].advance * x_scale), glyph.xMin)
 
     bold = style == "Bold"
     builder = FontBuilder(UNITS_PER_EM, isTTF=True)
@@ -370,6 +270,7 @@ def build_face(args, style, source_path, latin_path, rows, x_scale):
     builder.setupHead(unitsPerEm=UNITS_PER_EM, created=FIXED_TIME, modified=FIXED_TIME,
                       macStyle=1 if bold else 0, fontRevision=1.0)
     font = builder.font
+    addOpenTypeFeaturesFromString(font, feature_text)
     font.recalcTimestamp = False
     out = os.path.join(args.out_dir, f"SarovikKruti-{style}.ttf")
     font.save(out)

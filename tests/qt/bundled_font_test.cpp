@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "qt/bundled_font.h"
 #include "qt/frm_spl.h"
@@ -187,6 +188,62 @@ TEST_F(BundledFont, EachCodeDrawsLikeItsReadingInNoto) {
           << drawn.height() << ", in Noto " << read.x() << "," << read.y() << " " << read.width()
           << "x" << read.height();
     }
+  }
+}
+
+// The box of each glyph's outline, in the order of the glyphs, the baseline at y 0.
+std::vector<QRectF> GlyphBoxes(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  std::vector<QRectF> boxes;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+      boxes.push_back(raw.pathForGlyph(glyphs[i]).boundingRect().translated(
+          positions[i] - QPointF(0, line.ascent())));
+    }
+  }
+  return boxes;
+}
+
+// Where a glyph goes depends on its neighbours: the sign i is as long as the cluster after it,
+// a mark sits on the consonant before it where Noto puts it, a half form comes as close to the
+// next consonant as in Noto.
+TEST_F(BundledFont, SignsMarksAndHalfFormsTakeThePlacesNotoGivesThem) {
+  const struct {
+    const char* codes;
+    std::size_t ours;  // the glyph compared, counted in the codes
+    std::size_t noto;  // and in the glyphs Noto draws
+    const char* what;
+  } cases[] = {
+      {"Vq", 1, 1, "u below ta without a stem"},
+      {"Mq", 1, 1, "u below dda"},
+      {"<s", 1, 1, "e above ddha"},
+      {"VZ", 1, 1, "reph on tta"},
+      {"fy", 0, 0, "i before la"},
+      {"f[k", 0, 0, "i before half kha and the stroke"},
+      {"fLr", 0, 0, "i before half sa and ta"},
+      {"Unh", 1, 1, "da after half na"},
+      {"Lo", 1, 1, "va after half sa"},
+  };
+  QFont ours(QStringLiteral("Sarovik Kruti"));
+  ours.setPointSizeF(75);
+  ours.setStyleStrategy(QFont::NoFontMerging);
+  QFont noto(QStringLiteral("Noto Sans Devanagari"));
+  noto.setPointSizeF(75);
+  noto.setPointSizeF(75 * QFontMetricsF(ours).horizontalAdvance(QStringLiteral("d")) /
+                     QFontMetricsF(noto).horizontalAdvance(QStringLiteral("क")));
+  for (const auto& c : cases) {
+    const std::vector<QRectF> drawn = GlyphBoxes(Glyphs(c.codes), ours);
+    const std::vector<QRectF> read =
+        GlyphBoxes(QString::fromStdString(KrutiToUnicode(c.codes)), noto);
+    ASSERT_LT(c.ours, drawn.size()) << c.what;
+    ASSERT_LT(c.noto, read.size()) << c.what;
+    EXPECT_GE(Overlap(drawn[c.ours], read[c.noto]), 0.9) << c.what;
   }
 }
 

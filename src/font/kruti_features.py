@@ -1,0 +1,170 @@
+"""OpenType features of Sarovik Kruti, read from the way Noto shapes the same text.
+
+Kruti Dev 010 text is Latin code points, so the lookups stand under the scripts DFLT and latn,
+where HarfBuzz (and so Qt) applies calt, kern and mark by default:
+- calt: the sign i takes the length Noto gives it before the cluster that follows it;
+- mark: a vowel sign, anusvara, nukta, halant or reph sits where Noto puts it on the consonant
+  before it (each mark is drawn for a consonant with its stem at the right, like ka);
+- kern: a half form moves as close to the consonant after it as Noto sets them.
+"""
+
+from noto_shaping import VIRAMA, ZWJ, BuildError, Drawing, place, without_base
+
+MARK_KINDS = {"sign", "mark", "nukta", "halant", "reph", "below"}
+BASE_KINDS = {"consonant", "consonant_sign", "vowel"}
+FULL_KINDS = {"consonant", "consonant_sign"}
+REPH_PREFIX = "\u0930" + VIRAMA
+
+
+def shift_between(a, b):
+    """The move that takes the contours a onto b, or None when b is another outline."""
+    if len(a) != len(b) or not a:
+        return None
+    moves = set()
+    for ca, cb in zip(a, b):
+        if len(ca) != len(cb):
+            return None
+        for (xa, ya, oa), (xb, yb, ob) in zip(ca, cb):
+            if oa != ob:
+                return None
+            moves.add((xb - xa, yb - ya))
+            if len(moves) > 1:
+                return None
+    return moves.pop()
+
+
+def spacing(records):
+    """Records without the invisible ones HarfBuzz leaves for a zero width joiner."""
+    return [r for r in records if not (r["g"] == "space" and r["ax"] == 0)]
+
+
+class Features:
+    """The lookups of one face: extra glyphs (in source units) and feature file text."""
+
+    def __init__(self, source, codes, drawn, names, scale, y_scale):
+        self.source = source
+        self.drawn = drawn
+        self.names = names
+        self.scale = scale
+        self.y_scale = y_scale
+        self.kind = {code: kind for code, _, kind, _ in codes}
+        self.text = {code: text for code, _, kind, text in codes if kind != "composite"}
+        self.extra = {}
+        self.lookups = []
+        self.rules = {"calt": [], "mark": [], "kern": []}
+        self.mark_classes = []
+
+    def codes(self, kinds):
+        return [c for c in sorted(self.text) if self.kind[c] in kinds]
+
+    def units(self, value, scale=None):
+        return round(value * (scale or self.scale))
+
+    def i_sign_variants(self):
+        """calt: the sign i before a consonant, a half form and the stroke, or a half form
+        and a consonant, drawn as Noto draws it before that cluster."""
+        full = self.codes(FULL_KINDS)
+        halves = self.codes({"half"})
+        strokes = self.codes({"stroke"})
+        contexts = [((c,), self.text[c]) for c in full]
+        contexts += [((h, s), self.text[h]) for h in halves for s in strokes]
+        contexts += [((h, c), self.text[h] + VIRAMA + self.text[c]) for h in halves for c in full]
+        for sign in self.codes({"pre_sign"}):
+            i_text = self.text[sign]
+            self.source.shape_all([u for _, u in contexts] + [u + i_text for _, u in contexts])
+            by_variant = {}
+            for context, cluster in contexts:
+                alone = self.source.shape(cluster)
+                with_i = self.source.shape(cluster + i_text)
+                if [r["g"] for r in with_i[1:]] != [r["g"] for r in alone]:
+                    continue
+                contours, advance = place(self.source, with_i[:1])
+                if contours == self.drawn[sign].contours:
+                    continue
+                name = f"{self.names[sign]}.{with_i[0]['g']}"
+                self.extra[name] = Drawing(contours, advance)
+                by_variant.setdefault(name, []).append(context)
+            for name in sorted(by_variant):
+                lookup = "i_" + name.replace(".", "_")
+                self.lookups.append(f"lookup {lookup} {{ sub {self.names[sign]} by {name}; }} "
+                                    f"{lookup};")
+                # Two glyphs of context before one, so that a half form is never read alone.
+                for context in sorted(by_variant[name], key=lambda c: (-len(c), c)):
+                    after = " ".join(self.names[c] for c in context)
+                    self.rules["calt"].append(
+                        (len(context), f"sub {self.names[sign]}' lookup {lookup} {after};"))
+
+    def mark_anchors(self):
+        """mark: each mark on each consonant where Noto puts the same outline."""
+        marks = [m for m in self.codes(MARK_KINDS)
+                 if self.drawn[m].advance == 0 and self.drawn[m].contours]
+        bases = self.codes(BASE_KINDS)
+
+        def shaped(base, mark):
+            if self.kind[mark] == "reph":
+                return REPH_PREFIX + self.text[base]
+            return self.text[base] + self.text[mark]
+
+        self.source.shape_all([shaped(b, m) for b in bases for m in marks] +
+                              [self.text[b] for b in bases])
+        anchors = {}
+        for base in bases:
+            for mark in marks:
+                try:
+                    drawing = without_base(self.source, shaped(base, mark), self.text[base],
+                                           "mark")
+                except BuildError:
+                    continue
+                if drawing is None or drawing.advance != 0:
+                    continue
+                move = shift_between(self.drawn[mark].contours, drawing.contours)
+                if move is not None and move != (0, 0):
+                    anchors.setdefault(base, []).append((mark, move))
+        used = sorted({m for pairs in anchors.values() for m, _ in pairs})
+        self.mark_classes = [f"markClass {self.names[m]} <anchor 0 0> @mark_{self.names[m]};"
+                             for m in used]
+        for base in sorted(anchors):
+            advance = self.drawn[base].advance
+            parts = " ".join(f"<anchor {self.units(advance + dx)} {self.units(dy, self.y_scale)}> "
+                             f"mark @mark_{self.names[m]}" for m, (dx, dy) in anchors[base])
+            self.rules["mark"].append((0, f"pos base {self.names[base]} {parts};"))
+
+    def half_kerning(self):
+        """kern: a half form and the consonant or half form after it, as close as in Noto."""
+        halves = self.codes({"half"})
+        followers = self.codes(FULL_KINDS | {"half"})
+
+        def alone(code):
+            text = self.text[code]
+            return text + VIRAMA + ZWJ if self.kind[code] == "half" else text
+
+        pairs = [(h, f, self.text[h] + VIRAMA + alone(f)) for h in halves for f in followers]
+        self.source.shape_all([t for _, _, t in pairs] + [alone(c) for c in halves + followers])
+        for first, second, text in pairs:
+            a = spacing(self.source.shape(alone(first)))
+            b = spacing(self.source.shape(alone(second)))
+            both = spacing(self.source.shape(text))
+            if [r["g"] for r in both] != [r["g"] for r in a + b]:
+                continue
+            delta = self.units(sum(r["ax"] for r in both[:len(a)]) - sum(r["ax"] for r in a))
+            if delta:
+                self.rules["kern"].append(
+                    (0, f"pos {self.names[first]} {self.names[second]} {delta};"))
+
+    def feature_text(self):
+        lines = ["languagesystem DFLT dflt;", "languagesystem latn dflt;"]
+        lines += self.mark_classes + self.lookups
+        for tag in ("calt", "kern", "mark"):
+            if self.rules[tag]:
+                rules = [r for _, r in sorted(self.rules[tag], key=lambda r: -r[0])]
+                lines += [f"feature {tag} {{"] + ["  " + r for r in rules] + [f"}} {tag};"]
+        return "\n".join(lines) + "\n"
+
+
+def build_features(source, codes, drawn, names, scale, y_scale):
+    """The extra glyphs (name: Drawing in source units) and the feature file of one face."""
+    features = Features(source, codes, drawn, names, scale, y_scale)
+    features.i_sign_variants()
+    features.mark_anchors()
+    features.half_kerning()
+    return features.extra, features.feature_text()
