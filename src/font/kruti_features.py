@@ -88,11 +88,16 @@ class Features:
                 lookup = "i_" + name.replace(".", "_")
                 self.lookups.append(f"lookup {lookup} {{ sub {self.names[sign]} by {name}; }} "
                                     f"{lookup};")
-                # Two glyphs of context before one, so that a half form is never read alone.
-                for context in sorted(by_variant[name], key=lambda c: (-len(c), c)):
-                    after = " ".join(self.names[c] for c in context)
+                # Two glyphs of context before one, so that a half form is never read alone;
+                # contexts that differ only in their last glyph share one rule.
+                lasts = {}
+                for context in by_variant[name]:
+                    lasts.setdefault(context[:-1], []).append(context[-1])
+                for head in sorted(lasts, key=lambda h: (-len(h), h)):
+                    last = " ".join(self.names[c] for c in sorted(lasts[head]))
+                    after = " ".join([self.names[c] for c in head] + [f"[{last}]"])
                     self.rules["calt"].append(
-                        (len(context), f"sub {self.names[sign]}' lookup {lookup} {after};"))
+                        (len(head) + 1, f"sub {self.names[sign]}' lookup {lookup} {after};"))
 
     def mark_anchors(self):
         """mark: each mark on each consonant where Noto puts the same outline."""
