@@ -8,29 +8,51 @@ where HarfBuzz (and so Qt) applies calt, kern and mark by default:
 - kern: a half form moves as close to the consonant after it as Noto sets them.
 """
 
-from noto_shaping import VIRAMA, ZWJ, BuildError, Drawing, place, without_base
+from noto_shaping import SIGN_BASE, VIRAMA, ZWJ, BuildError, Drawing, place, without_base
 
 MARK_KINDS = {"sign", "mark", "nukta", "halant", "reph", "below"}
 BASE_KINDS = {"consonant", "consonant_sign", "vowel"}
+# Signs with a width of their own, which the marks after them sit on.
+SIGN_BASE_KINDS = {"sign", "stroke", "visarga"}
 FULL_KINDS = {"consonant", "consonant_sign"}
 REPH_PREFIX = "\u0930" + VIRAMA
 
 
-def shift_between(a, b):
-    """The move that takes the contours a onto b, or None when b is another outline."""
+def shift_between(a, b, tolerance=0):
+    """The move that takes the contours a onto b, or None when b is another outline; with a
+    tolerance, points may land that many units beside their place (outlines redrawn in a
+    ligature), and the move is their mean."""
     if len(a) != len(b) or not a:
         return None
-    moves = set()
+    moves = []
     for ca, cb in zip(a, b):
         if len(ca) != len(cb):
             return None
         for (xa, ya, oa), (xb, yb, ob) in zip(ca, cb):
             if oa != ob:
                 return None
-            moves.add((xb - xa, yb - ya))
-            if len(moves) > 1:
-                return None
-    return moves.pop()
+            moves.append((xb - xa, yb - ya))
+    xs, ys = [m[0] for m in moves], [m[1] for m in moves]
+    if max(xs) - min(xs) > tolerance or max(ys) - min(ys) > tolerance:
+        return None
+    return round(sum(xs) / len(xs)), round(sum(ys) / len(ys))
+
+
+def translated_copy(mark, contours):
+    """The one move that takes every contour of mark onto a contour among contours (which
+    may hold other outlines too), to within two units, or None."""
+    if not mark:
+        return None
+    moves = set()
+    for candidate in contours:
+        move = shift_between(mark[:1], [candidate], tolerance=2)
+        if move is None:
+            continue
+        rest = [any(shift_between([c], [other], tolerance=2) for other in contours)
+                for c in mark[1:]]
+        if all(rest):
+            moves.add(move)
+    return moves.pop() if len(moves) == 1 else None
 
 
 def spacing(records):
@@ -123,6 +145,25 @@ class Features:
                 if drawing is None or drawing.advance != 0:
                     continue
                 move = shift_between(self.drawn[mark].contours, drawing.contours)
+                if move is not None and move != (0, 0):
+                    anchors.setdefault(base, []).append((mark, move))
+        # A mark after a sign with a width of its own (ो and ं): Noto often draws the two as
+        # one glyph, in which the mark's outline is found where it stands.
+        sign_bases = [b for b in self.codes(SIGN_BASE_KINDS) if self.drawn[b].advance]
+        marks_on_signs = [m for m in marks if self.kind[m] != "reph"]
+        self.source.shape_all([SIGN_BASE + self.text[b] + self.text[m]
+                               for b in sign_bases for m in marks_on_signs] +
+                              [SIGN_BASE + self.text[b] for b in sign_bases])
+        for base in sign_bases:
+            before = SIGN_BASE + self.text[base]
+            for mark in marks_on_signs:
+                try:
+                    contours, _ = place(self.source, self.source.shape(before + self.text[mark]))
+                    _, before_advance = place(self.source, self.source.shape(before))
+                except BuildError:
+                    continue
+                found = [tuple((x - before_advance, y, on) for x, y, on in c) for c in contours]
+                move = translated_copy(self.drawn[mark].contours, found)
                 if move is not None and move != (0, 0):
                     anchors.setdefault(base, []).append((mark, move))
         used = sorted({m for pairs in anchors.values() for m, _ in pairs})

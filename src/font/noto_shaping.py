@@ -117,3 +117,4 @@ def without_base(source, text, base, what):
         left.remove(contour)
     moved = [tuple((x - base_advance, y, on) for x, y, on in c) for c in left]
     return Drawing(moved, pen - base_advance)
+
