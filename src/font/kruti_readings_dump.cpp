@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 #include "unicode/kruti_tables.h"
 
 // Prints what every glyph code of Kruti Dev 010 reads as, for the font generator: one line a

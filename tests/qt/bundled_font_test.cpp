@@ -21,7 +21,7 @@
 #include "qt/print/qt_printer_device.h"
 #include "qt/tools/glyph_line_edit.h"
 #include "qt/window_fixture.h"
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 #include "unicode/kruti_tables.h"
 #include "unicode/kruti_to_unicode.h"
 
@@ -302,7 +302,7 @@ TEST_F(BundledFont, TheWindowDrawsKrutiDevWithTheBundledFont) {
   EXPECT_NEAR(right - left + 1, ours.width(), 3) << codes;
   EXPECT_GT(std::abs(plain.width() - ours.width()), 6) << codes;
 
-  ASSERT_TRUE(t.w().RunHandler("mnuFontUsed_Click"));
+  t.w().Run(Command::FontUsed);
   ASSERT_FALSE(t.dialogs.shown.empty());
   EXPECT_EQ(t.dialogs.shown.back().prompt,
             "Font currently being used is: Kruti Dev 010 (shown with Sarovik Kruti)");
