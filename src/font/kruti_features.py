@@ -1,10 +1,11 @@
 """OpenType features of Sarovik Kruti, read from the way Noto shapes the same text.
 
 Kruti Dev 010 text is Latin code points, so the lookups stand under the scripts DFLT and latn,
-where HarfBuzz (and so Qt) applies calt, kern and mark by default:
+where HarfBuzz (and so Qt) applies calt, kern, mark and mkmk by default:
 - calt: the sign i takes the length Noto gives it before the cluster that follows it;
 - mark: a vowel sign, anusvara, nukta, halant or reph sits where Noto puts it on the consonant
   before it (each mark is drawn for a consonant with its stem at the right, like ka);
+- mkmk: a mark after another (anusvara after the sign e) sits where Noto puts it on that mark;
 - kern: a half form moves as close to the consonant after it as Noto sets them.
 """
 
@@ -73,7 +74,7 @@ class Features:
         self.text = {code: text for code, _, kind, text in codes if kind != "composite"}
         self.extra = {}
         self.lookups = []
-        self.rules = {"calt": [], "mark": [], "kern": []}
+        self.rules = {"calt": [], "mark": [], "mkmk": [], "kern": []}
         self.mark_classes = []
 
     def codes(self, kinds):
@@ -175,6 +176,36 @@ class Features:
                              f"mark @mark_{self.names[m]}" for m, (dx, dy) in anchors[base])
             self.rules["mark"].append((0, f"pos base {self.names[base]} {parts};"))
 
+    def mark_on_mark(self):
+        """mkmk: a mark after another on the same consonant (anusvara after the sign e) where
+        Noto puts it, so that it follows the first mark to every consonant."""
+        marks = [m for m in self.codes(MARK_KINDS - {"reph"})
+                 if self.drawn[m].advance == 0 and self.drawn[m].contours]
+        texts = {(a, b): SIGN_BASE + self.text[a] + self.text[b] for a in marks for b in marks
+                 if a != b}
+        self.source.shape_all(list(texts.values()) + [SIGN_BASE])
+        _, base_advance = place(self.source, self.source.shape(SIGN_BASE))
+        anchors = {}
+        for (first, second), text in texts.items():
+            try:
+                contours, _ = place(self.source, self.source.shape(text))
+            except BuildError:
+                continue
+            found = [tuple((x - base_advance, y, on) for x, y, on in c) for c in contours]
+            if translated_copy(self.drawn[first].contours, found) != (0, 0):
+                continue
+            move = translated_copy(self.drawn[second].contours, found)
+            if move is not None:
+                anchors.setdefault(first, []).append((second, move))
+        for first in sorted(anchors):
+            for second, _ in anchors[first]:
+                line = f"markClass {self.names[second]} <anchor 0 0> @mark_{self.names[second]};"
+                if line not in self.mark_classes:
+                    self.mark_classes.append(line)
+            parts = " ".join(f"<anchor {self.units(dx)} {self.units(dy, self.y_scale)}> "
+                             f"mark @mark_{self.names[m]}" for m, (dx, dy) in anchors[first])
+            self.rules["mkmk"].append((0, f"pos mark {self.names[first]} {parts};"))
+
     def half_kerning(self):
         """kern: a half form and the consonant or half form after it, as close as in Noto."""
         halves = self.codes({"half"})
@@ -200,7 +231,7 @@ class Features:
     def feature_text(self):
         lines = ["languagesystem DFLT dflt;", "languagesystem latn dflt;"]
         lines += self.mark_classes + self.lookups
-        for tag in ("calt", "kern", "mark"):
+        for tag in ("calt", "kern", "mark", "mkmk"):
             if self.rules[tag]:
                 rules = [r for _, r in sorted(self.rules[tag], key=lambda r: -r[0])]
                 lines += [f"feature {tag} {{"] + ["  " + r for r in rules] + [f"}} {tag};"]
@@ -212,5 +243,6 @@ def build_features(source, codes, drawn, names, scale, y_scale):
     features = Features(source, codes, drawn, names, scale, y_scale)
     features.i_sign_variants()
     features.mark_anchors()
+    features.mark_on_mark()
     features.half_kerning()
     return features.extra, features.feature_text()
