@@ -1,7 +1,10 @@
 """OpenType features of Sarovik Kruti, read from the way Noto shapes the same text.
 
 Kruti Dev 010 text is Latin code points, so the lookups stand under the scripts DFLT and latn,
-where HarfBuzz (and so Qt) applies calt, kern, mark and mkmk by default:
+where HarfBuzz (and so Qt) applies ccmp, calt, kern, mark and mkmk by default (ccmp, not liga:
+Qt turns liga off when letters are spaced):
+- ccmp: a consonant with the sign r below or the nukta, and a half form with the stroke, become
+  the one glyph Noto draws for them;
 - calt: the sign i takes the length Noto gives it before the cluster that follows it;
 - mark: a vowel sign, anusvara, nukta, halant or reph sits where Noto puts it on the consonant
   before it (each mark is drawn for a consonant with its stem at the right, like ka);
@@ -9,7 +12,8 @@ where HarfBuzz (and so Qt) applies calt, kern, mark and mkmk by default:
 - kern: a half form moves as close to the consonant after it as Noto sets them.
 """
 
-from noto_shaping import SIGN_BASE, VIRAMA, ZWJ, BuildError, Drawing, place, without_base
+from noto_shaping import (SIGN_BASE, VIRAMA, ZWJ, BuildError, Drawing, place, whole,
+                          without_base)
 
 MARK_KINDS = {"sign", "mark", "nukta", "halant", "reph", "below"}
 BASE_KINDS = {"consonant", "consonant_sign", "vowel"}
@@ -74,8 +78,10 @@ class Features:
         self.text = {code: text for code, _, kind, text in codes if kind != "composite"}
         self.extra = {}
         self.lookups = []
-        self.rules = {"calt": [], "mark": [], "mkmk": [], "kern": []}
+        self.rules = {"ccmp": [], "calt": [], "mark": [], "mkmk": [], "kern": []}
         self.mark_classes = []
+        # Ligatures made by ccmp: (glyph name, the Unicode it draws).
+        self.ligatures = []
 
     def codes(self, kinds):
         return [c for c in sorted(self.text) if self.kind[c] in kinds]
@@ -83,15 +89,40 @@ class Features:
     def units(self, value, scale=None):
         return round(value * (scale or self.scale))
 
+    def consonant_ligatures(self):
+        """ccmp: a consonant and the sign r below or the nukta, and a half form and the
+        stroke, drawn as the one glyph Noto draws for them (its conjuncts with r and its
+        letters with nukta are drawn as a whole)."""
+        full = self.codes(FULL_KINDS)
+        rakars = [c for c in self.codes({"below"}) if self.text[c] == VIRAMA + "\u0930"]
+        joined = [((c, r), self.text[c] + self.text[r])
+                  for c in full for r in rakars + self.codes({"nukta"})]
+        joined += [((h, s), self.text[h]) for h in self.codes({"half"})
+                   for s in self.codes({"stroke"})]
+        # र with the sign r below would be shaped as a reph.
+        joined = [(seq, u) for seq, u in joined if not u.startswith(REPH_PREFIX)]
+        self.source.shape_all([u for _, u in joined])
+        for seq, unicode in joined:
+            try:
+                drawing = whole(self.source, unicode)
+            except BuildError:
+                continue
+            name = "_".join(self.names[c] for c in seq)
+            self.extra[name] = drawing
+            self.ligatures.append((name, unicode))
+            self.rules["ccmp"].append(
+                (0, f"sub {' '.join(self.names[c] for c in seq)} by {name};"))
+
     def i_sign_variants(self):
         """calt: the sign i before a consonant, a half form and the stroke, or a half form
         and a consonant, drawn as Noto draws it before that cluster."""
-        full = self.codes(FULL_KINDS)
-        halves = self.codes({"half"})
-        strokes = self.codes({"stroke"})
-        contexts = [((c,), self.text[c]) for c in full]
-        contexts += [((h, s), self.text[h]) for h in halves for s in strokes]
-        contexts += [((h, c), self.text[h] + VIRAMA + self.text[c]) for h in halves for c in full]
+        singles = [(self.names[c], self.text[c]) for c in self.codes(FULL_KINDS)]
+        singles += self.ligatures
+        halves = [(self.names[h], self.text[h]) for h in self.codes({"half"})]
+        strokes = [self.names[s] for s in self.codes({"stroke"})]
+        contexts = [((g,), u) for g, u in singles]
+        contexts += [((h, s), u) for h, u in halves for s in strokes]
+        contexts += [((h, g), hu + VIRAMA + u) for h, hu in halves for g, u in singles]
         for sign in self.codes({"pre_sign"}):
             i_text = self.text[sign]
             self.source.shape_all([u for _, u in contexts] + [u + i_text for _, u in contexts])
@@ -117,8 +148,8 @@ class Features:
                 for context in by_variant[name]:
                     lasts.setdefault(context[:-1], []).append(context[-1])
                 for head in sorted(lasts, key=lambda h: (-len(h), h)):
-                    last = " ".join(self.names[c] for c in sorted(lasts[head]))
-                    after = " ".join([self.names[c] for c in head] + [f"[{last}]"])
+                    last = " ".join(sorted(lasts[head]))
+                    after = " ".join(list(head) + [f"[{last}]"])
                     self.rules["calt"].append(
                         (len(head) + 1, f"sub {self.names[sign]}' lookup {lookup} {after};"))
 
@@ -126,20 +157,23 @@ class Features:
         """mark: each mark on each consonant where Noto puts the same outline."""
         marks = [m for m in self.codes(MARK_KINDS)
                  if self.drawn[m].advance == 0 and self.drawn[m].contours]
-        bases = self.codes(BASE_KINDS)
+        # Bases: glyph name, the Unicode it draws, its advance.
+        bases = [(self.names[b], self.text[b], self.drawn[b].advance)
+                 for b in self.codes(BASE_KINDS)]
+        bases += [(name, u, self.extra[name].advance) for name, u in self.ligatures]
 
         def shaped(base, mark):
             if self.kind[mark] == "reph":
-                return REPH_PREFIX + self.text[base]
-            return self.text[base] + self.text[mark]
+                return REPH_PREFIX + base
+            return base + self.text[mark]
 
-        self.source.shape_all([shaped(b, m) for b in bases for m in marks] +
-                              [self.text[b] for b in bases])
+        self.source.shape_all([shaped(u, m) for _, u, _ in bases for m in marks] +
+                              [u for _, u, _ in bases])
         anchors = {}
-        for base in bases:
+        for base, base_text, base_advance in bases:
             for mark in marks:
                 try:
-                    drawing = without_base(self.source, shaped(base, mark), self.text[base],
+                    drawing = without_base(self.source, shaped(base_text, mark), base_text,
                                            "mark")
                 except BuildError:
                     continue
@@ -147,7 +181,7 @@ class Features:
                     continue
                 move = shift_between(self.drawn[mark].contours, drawing.contours)
                 if move is not None and move != (0, 0):
-                    anchors.setdefault(base, []).append((mark, move))
+                    anchors.setdefault((base, base_advance), []).append((mark, move))
         # A mark after a sign with a width of its own (ो and ं): Noto often draws the two as
         # one glyph, in which the mark's outline is found where it stands.
         sign_bases = [b for b in self.codes(SIGN_BASE_KINDS) if self.drawn[b].advance]
@@ -166,15 +200,16 @@ class Features:
                 found = [tuple((x - before_advance, y, on) for x, y, on in c) for c in contours]
                 move = translated_copy(self.drawn[mark].contours, found)
                 if move is not None and move != (0, 0):
-                    anchors.setdefault(base, []).append((mark, move))
+                    anchors.setdefault((self.names[base], self.drawn[base].advance), []).append(
+                        (mark, move))
         used = sorted({m for pairs in anchors.values() for m, _ in pairs})
         self.mark_classes = [f"markClass {self.names[m]} <anchor 0 0> @mark_{self.names[m]};"
                              for m in used]
-        for base in sorted(anchors):
-            advance = self.drawn[base].advance
+        for base, advance in sorted(anchors):
             parts = " ".join(f"<anchor {self.units(advance + dx)} {self.units(dy, self.y_scale)}> "
-                             f"mark @mark_{self.names[m]}" for m, (dx, dy) in anchors[base])
-            self.rules["mark"].append((0, f"pos base {self.names[base]} {parts};"))
+                             f"mark @mark_{self.names[m]}"
+                             for m, (dx, dy) in anchors[(base, advance)])
+            self.rules["mark"].append((0, f"pos base {base} {parts};"))
 
     def mark_on_mark(self):
         """mkmk: a mark after another on the same consonant (anusvara after the sign e) where
@@ -231,7 +266,7 @@ class Features:
     def feature_text(self):
         lines = ["languagesystem DFLT dflt;", "languagesystem latn dflt;"]
         lines += self.mark_classes + self.lookups
-        for tag in ("calt", "kern", "mark", "mkmk"):
+        for tag in ("ccmp", "calt", "kern", "mark", "mkmk"):
             if self.rules[tag]:
                 rules = [r for _, r in sorted(self.rules[tag], key=lambda r: -r[0])]
                 lines += [f"feature {tag} {{"] + ["  " + r for r in rules] + [f"}} {tag};"]
@@ -241,6 +276,7 @@ class Features:
 def build_features(source, codes, drawn, names, scale, y_scale):
     """The extra glyphs (name: Drawing in source units) and the feature file of one face."""
     features = Features(source, codes, drawn, names, scale, y_scale)
+    features.consonant_ligatures()
     features.i_sign_variants()
     features.mark_anchors()
     features.mark_on_mark()

@@ -103,6 +103,11 @@ TEST_F(BundledFont, MetricsKeepTheLinesOfKrutiDev) {
     sample += advance.x();
   }
   EXPECT_NEAR(sample, kSampleAdvance, kSampleAdvance * 0.05);
+  // And as Qt sets the line, with the font's ligatures and kerning.
+  QFont font(QStringLiteral("Sarovik Kruti"));
+  font.setPixelSize(1000);
+  EXPECT_NEAR(QFontMetricsF(font).horizontalAdvance(Glyphs(kSample)), kSampleAdvance,
+              kSampleAdvance * 0.05);
 }
 
 // The box around the outlines of text as Qt lays it out, the pen starting at the origin on
