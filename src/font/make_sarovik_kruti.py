@@ -93,8 +93,10 @@ def draw_code(source, latin, code, char, kind, text, drawn):
     if kind == "half":
         return whole(source, text + VIRAMA + ZWJ)
     if kind == "reph":
-        return without_base(source, text + SIGN_BASE, SIGN_BASE, what) or after_base(
-            source, text, what)
+        drawing = without_base(source, text + SIGN_BASE, SIGN_BASE, what)
+        if drawing is None:
+            raise BuildError(f"{what}: the reph is drawn together with its consonant")
+        return drawing
     if kind.startswith("pre_sign"):
         drawing = without_base(source, pre_sign_text(kind, text), SIGN_BASE, what)
         if drawing is None:
@@ -168,11 +170,12 @@ def sample_scale(drawn):
     return (SAMPLE_ADVANCE - spaces * SPACE_ADVANCE) / other
 
 
-def scaled_glyph(contours, scale, lift):
+def scaled_glyph(contours, x_scale, y_scale, lift):
+    """A TrueType glyph of contours in source units, scaled and lifted, with its bounds."""
     coords, flags, ends = [], [], []
     for contour in contours:
         for x, y, on in contour:
-            coords.append((round(x * scale), round(y * scale + lift)))
+            coords.append((round(x * x_scale), round(y * y_scale + lift)))
             flags.append(on)
         ends.append(len(coords) - 1)
     glyph = Glyph()
@@ -185,6 +188,7 @@ def scaled_glyph(contours, scale, lift):
     glyph.endPtsOfContours = ends
     glyph.program = ttProgram.Program()
     glyph.program.fromBytecode(b"")
+    glyph.recalcBounds(None)
     return glyph
 
 
@@ -209,32 +213,26 @@ def build_face(args, style, source_path, latin_path, rows, x_scale):
     names = {code: "space" if code == 0x20 else f"k{code:02X}" for code, _, _, _ in codes}
     extra, feature_text = build_features(source, codes, drawn, names, x_scale, y_scale)
 
-    order = [".notdef"]
-    glyphs = {".notdef": scaled_glyph(source.contours(".notdef", 0, 0), y_scale, lift)}
-    metrics = {".notdef": (round(source.font["hmtx"][".notdef"][0] * x_scale), 0)}
-    cmap = {}
+    order, glyphs, metrics, cmap = [], {}, {}, {}
+
+    def add(name, contours, advance):
+        glyph = scaled_glyph(contours, x_scale, y_scale, lift)
+        order.append(name)
+        glyphs[name] = glyph
+        metrics[name] = (advance, getattr(glyph, "xMin", 0))
+
+    add(".notdef", source.contours(".notdef", 0, 0),
+        round(source.font["hmtx"][".notdef"][0] * x_scale))
     for code, char, kind, text in codes:
-        name = names[code]
-        d = drawn[code]
         if code == 0xA0 and "space" in glyphs:
             cmap[ord(char)] = "space"
             continue
-        # Glyphs are scaled in both directions by the same factor but for the advance.
-        glyph = scaled_glyph([tuple((x * x_scale / y_scale, y, on) for x, y, on in c)
-                              for c in d.contours], y_scale, lift)
-        advance = SPACE_ADVANCE if d.advance is None else round(d.advance * x_scale)
-        order.append(name)
-        glyphs[name] = glyph
-        cmap[ord(char)] = name
-        glyph.recalcBounds(None) if glyph.numberOfContours else None
-        metrics[name] = (advance, getattr(glyph, "xMin", 0))
+        d = drawn[code]
+        add(names[code], d.contours,
+            SPACE_ADVANCE if d.advance is None else round(d.advance * x_scale))
+        cmap[ord(char)] = names[code]
     for name in sorted(extra):
-        glyph = scaled_glyph([tuple((x * x_scale / y_scale, y, on) for x, y, on in c)
-                              for c in extra[name].contours], y_scale, lift)
-        glyph.recalcBounds(None)
-        order.append(name)
-        glyphs[name] = glyph
-        metrics[name] = (round(extra[name].advance * x_scale), glyph.xMin)
+        add(name, extra[name].contours, round(extra[name].advance * x_scale))
 
     bold = style == "Bold"
     builder = FontBuilder(UNITS_PER_EM, isTTF=True)

@@ -300,7 +300,7 @@ TEST_F(BundledFont, TheWindowDrawsKrutiDevWithTheBundledFont) {
     }
   }
   const QRectF ours = InkBox(Glyphs(codes), t.box().font());
-  QFont latin(QStringLiteral("DejaVu Sans"));
+  QFont latin(QStringLiteral("Noto Sans"));
   latin.setPointSizeF(t.box().font().pointSizeF());
   const QRectF plain = InkBox(Glyphs(codes), latin);
   ASSERT_GT(right, left);
