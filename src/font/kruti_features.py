@@ -3,8 +3,8 @@
 Kruti Dev 010 text is Latin code points, so the lookups stand under the scripts DFLT and latn,
 where HarfBuzz (and so Qt) applies ccmp, calt, kern, mark and mkmk by default (ccmp, not liga:
 Qt turns liga off when letters are spaced):
-- ccmp: a consonant with the sign r below or the nukta, and a half form with the stroke, become
-  the one glyph Noto draws for them;
+- ccmp: a consonant with the sign r or ya below or the nukta, and a half form with the stroke,
+  become the one glyph Noto draws for them;
 - calt: the sign i takes the length Noto gives it before the cluster that follows it;
 - mark: a vowel sign, anusvara, nukta, halant or reph sits where Noto puts it on the consonant
   before it (each mark is drawn for a consonant with its stem at the right, like ka);
@@ -90,13 +90,12 @@ class Features:
         return round(value * (scale or self.scale))
 
     def consonant_ligatures(self):
-        """ccmp: a consonant and the sign r below or the nukta, and a half form and the
-        stroke, drawn as the one glyph Noto draws for them (its conjuncts with r and its
-        letters with nukta are drawn as a whole)."""
+        """ccmp: a consonant and the sign r or ya below it or the nukta, and a half form and
+        the stroke, drawn as the one glyph Noto draws for them (its conjuncts with r and ya
+        and its letters with nukta are drawn as a whole)."""
         full = self.codes(FULL_KINDS)
-        rakars = [c for c in self.codes({"below"}) if self.text[c] == VIRAMA + "\u0930"]
-        joined = [((c, r), self.text[c] + self.text[r])
-                  for c in full for r in rakars + self.codes({"nukta"})]
+        joined = [((c, b), self.text[c] + self.text[b])
+                  for c in full for b in self.codes({"below", "nukta"})]
         joined += [((h, s), self.text[h]) for h in self.codes({"half"})
                    for s in self.codes({"stroke"})]
         # र with the sign r below would be shaped as a reph.
