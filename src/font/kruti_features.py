@@ -21,6 +21,8 @@ BASE_KINDS = {"consonant", "consonant_sign", "vowel"}
 SIGN_BASE_KINDS = {"sign", "stroke", "visarga"}
 FULL_KINDS = {"consonant", "consonant_sign"}
 REPH_PREFIX = "\u0930" + VIRAMA
+ANUSVARA = "\u0902"
+PRE_SIGN_KINDS = {"pre_sign", "pre_sign_reph", "pre_sign_anusvara", "pre_sign_reph_anusvara"}
 
 
 def shift_between(a, b, tolerance=0):
@@ -86,6 +88,10 @@ class Features:
     def codes(self, kinds):
         return [c for c in sorted(self.text) if self.kind[c] in kinds]
 
+    def visible(self, records):
+        """Records without the empty zero-width glyphs Noto leaves after some clusters."""
+        return [r for r in records if r["ax"] or self.source.draws(r["g"])]
+
     def units(self, value, scale=None):
         return round(value * (scale or self.scale))
 
@@ -113,8 +119,9 @@ class Features:
                 (0, f"sub {' '.join(self.names[c] for c in seq)} by {name};"))
 
     def i_sign_variants(self):
-        """calt: the sign i before a consonant, a half form and the stroke, or a half form
-        and a consonant, drawn as Noto draws it before that cluster."""
+        """calt: the sign i (alone, or with a reph or anusvara on it) before a consonant, a
+        half form and the stroke, or a half form and a consonant, drawn as Noto draws it
+        before that cluster."""
         singles = [(self.names[c], self.text[c]) for c in self.codes(FULL_KINDS)]
         singles += self.ligatures
         halves = [(self.names[h], self.text[h]) for h in self.codes({"half"})]
@@ -122,13 +129,20 @@ class Features:
         contexts = [((g,), u) for g, u in singles]
         contexts += [((h, s), u) for h, u in halves for s in strokes]
         contexts += [((h, g), hu + VIRAMA + u) for h, hu in halves for g, u in singles]
-        for sign in self.codes({"pre_sign"}):
-            i_text = self.text[sign]
-            self.source.shape_all([u for _, u in contexts] + [u + i_text for _, u in contexts])
+        for sign in self.codes(PRE_SIGN_KINDS):
+            # The sign i with the reph or the anusvara of its cluster drawn on it.
+            kind = self.kind[sign]
+            before = REPH_PREFIX if "reph" in kind else ""
+            after = ANUSVARA if "anusvara" in kind else ""
+
+            def with_sign(cluster):
+                return before + cluster + self.text[sign] + after
+
+            self.source.shape_all([u for _, u in contexts] + [with_sign(u) for _, u in contexts])
             by_variant = {}
             for context, cluster in contexts:
-                alone = self.source.shape(cluster)
-                with_i = self.source.shape(cluster + i_text)
+                alone = self.visible(self.source.shape(cluster))
+                with_i = self.visible(self.source.shape(with_sign(cluster)))
                 if [r["g"] for r in with_i[1:]] != [r["g"] for r in alone]:
                     continue
                 contours, advance = place(self.source, with_i[:1])

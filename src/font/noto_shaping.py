@@ -30,6 +30,7 @@ class Source:
         self.font = TTFont(path)
         self.glyf = self.font["glyf"]
         self.cache = {}
+        self.outlines = {}
         if self.font["head"].unitsPerEm != UNITS_PER_EM:
             raise BuildError(f"{path}: expected {UNITS_PER_EM} units per em")
 
@@ -53,18 +54,27 @@ class Source:
             self.cache[text] = json.loads(line)
 
     def shape(self, text):
-        self.shape_all([text])
+        if text not in self.cache:
+            self.shape_all([text])
         return self.cache[text]
+
+    def draws(self, name):
+        """Whether the glyph has an outline."""
+        return bool(self.contours(name, 0, 0))
 
     def contours(self, name, dx, dy):
         """The outline of a glyph as contours of (x, y, on-curve), moved by (dx, dy)."""
-        coords, ends, flags = self.glyf[name].getCoordinates(self.glyf)
-        result, start = [], 0
-        for end in ends:
-            result.append(tuple((x + dx, y + dy, flags[i] & 1)
-                                for i, (x, y) in enumerate(coords[start:end + 1], start)))
-            start = end + 1
-        return result
+        if name not in self.outlines:
+            coords, ends, flags = self.glyf[name].getCoordinates(self.glyf)
+            outline, start = [], 0
+            for end in ends:
+                outline.append(tuple((x, y, flags[i] & 1)
+                                     for i, (x, y) in enumerate(coords[start:end + 1], start)))
+                start = end + 1
+            self.outlines[name] = outline
+        if not dx and not dy:
+            return list(self.outlines[name])
+        return [tuple((x + dx, y + dy, on) for x, y, on in c) for c in self.outlines[name]]
 
 
 class Drawing:
