@@ -234,6 +234,11 @@ TEST_F(BundledFont, SignsMarksAndHalfFormsTakeThePlacesNotoGivesThem) {
       {"fLr", 0, 0, "i before half sa and ta"},
       {"Unh", 1, 1, "da after half na"},
       {"Lo", 1, 1, "va after half sa"},
+      {"\xC6y", 0, 0, "i with reph before la"},
+      {"\xC7[k", 0, 0, "i with anusvara before half kha and the stroke"},
+      {"xz", 0, 0, "ga with r below, one glyph"},
+      {"V\xEE", 0, 0, "tta with ya below, one glyph"},
+      {"[k", 0, 0, "half kha and the stroke, one glyph"},
   };
   QFont ours(QStringLiteral("Sarovik Kruti"));
   ours.setPointSizeF(75);
