@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QImage>
-#include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
 #include <QRawFont>
@@ -52,7 +51,7 @@ std::string CodeName(std::uint8_t code) {
   return name;
 }
 
-// This machine has no Kruti Dev fonts: the whole program stands on the bundled one.
+// On a machine without the Kruti Dev fonts the whole program stands on the bundled one.
 class BundledFont : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -279,6 +278,9 @@ TEST(BundledFontLoading, AFolderWithoutTheFontLoadsNothingAndSubstitutesNothing)
 // The place where people type, the picker, the Find and Replace boxes and the printer all draw
 // Kruti Dev 010 with the bundled font.
 TEST_F(BundledFont, TheWindowDrawsKrutiDevWithTheBundledFont) {
+  if (QFontDatabase::families().contains(QStringLiteral("Kruti Dev 010"))) {
+    GTEST_SKIP() << "Kruti Dev 010 is installed and draws itself";
+  }
   testing::TestWindow t;
   t.w().resize(900, 600);
   ASSERT_TRUE(t.ShowActive());
@@ -326,6 +328,9 @@ TEST_F(BundledFont, TheWindowDrawsKrutiDevWithTheBundledFont) {
 }
 
 TEST_F(BundledFont, PrintingEmbedsTheBundledFontForKrutiDev) {
+  if (QFontDatabase::families().contains(QStringLiteral("Kruti Dev 010"))) {
+    GTEST_SKIP() << "Kruti Dev 010 is installed and draws itself";
+  }
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("printed.pdf"));
   {
