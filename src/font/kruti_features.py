@@ -255,26 +255,31 @@ class Features:
             self.rules["mkmk"].append((0, f"pos mark {self.names[first]} {parts};"))
 
     def half_kerning(self):
-        """kern: a half form and the consonant or half form after it, as close as in Noto."""
-        halves = self.codes({"half"})
-        followers = self.codes(FULL_KINDS | {"half"})
+        """kern: a half form and the consonant, ligature or half form after it, as close as
+        Noto sets them."""
 
         def alone(code):
             text = self.text[code]
             return text + VIRAMA + ZWJ if self.kind[code] == "half" else text
 
-        pairs = [(h, f, self.text[h] + VIRAMA + alone(f)) for h in halves for f in followers]
-        self.source.shape_all([t for _, _, t in pairs] + [alone(c) for c in halves + followers])
+        # Glyph name, the Unicode it draws alone, and the Unicode it adds after a halant.
+        halves = [(self.names[h], alone(h), self.text[h]) for h in self.codes({"half"})]
+        followers = [(self.names[c], alone(c)) for c in self.codes(FULL_KINDS | {"half"})]
+        followers += self.ligatures
+        pairs = [(h, f, hu + VIRAMA + fu) for h, _, hu in halves for f, fu in followers]
+        self.source.shape_all([t for _, _, t in pairs] + [u for _, u, _ in halves] +
+                              [u for _, u in followers])
+        half_alone = {h: u for h, u, _ in halves}
+        follower_alone = dict(followers)
         for first, second, text in pairs:
-            a = spacing(self.source.shape(alone(first)))
-            b = spacing(self.source.shape(alone(second)))
+            a = spacing(self.source.shape(half_alone[first]))
+            b = spacing(self.source.shape(follower_alone[second]))
             both = spacing(self.source.shape(text))
             if [r["g"] for r in both] != [r["g"] for r in a + b]:
                 continue
             delta = self.units(sum(r["ax"] for r in both[:len(a)]) - sum(r["ax"] for r in a))
             if delta:
-                self.rules["kern"].append(
-                    (0, f"pos {self.names[first]} {self.names[second]} {delta};"))
+                self.rules["kern"].append((0, f"pos {first} {second} {delta};"))
 
     def feature_text(self):
         lines = ["languagesystem DFLT dflt;", "languagesystem latn dflt;"]
