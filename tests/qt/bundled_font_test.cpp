@@ -233,7 +233,7 @@ TEST_F(BundledFont, SignsMarksAndHalfFormsTakeThePlacesNotoGivesThem) {
       {"fLr", 0, 0, "i before half sa and ta"},
       {"Unh", 1, 1, "da after half na"},
       {"Lo", 1, 1, "va after half sa"},
-      {"LFk", 1, 1, "tha (half tha and the stroke) after half sa"},
+      {"D[k", 1, 1, "kha (half kha and the stroke) after half ka"},
       {"\xC6y", 0, 0, "i with reph before la"},
       {"\xC7[k", 0, 0, "i with anusvara before half kha and the stroke"},
       {"xz", 0, 0, "ga with r below, one glyph"},
