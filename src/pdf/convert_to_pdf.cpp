@@ -23,14 +23,7 @@ void ConfigureForConvert(PdfWriter& writer, const std::string& source, const std
 }
 
 std::string DefaultEmbeddedFontFile(const std::filesystem::path& program_folder) {
-  const std::filesystem::path prefix = program_folder.parent_path();
-  const std::filesystem::path installed = prefix / kEmbeddedFontInstalled;
-  const std::filesystem::path built = prefix / kEmbeddedFontBuilt;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(installed, ec) &&
-      std::filesystem::is_regular_file(built, ec))
-    return built.string();
-  return installed.string();
+  return (program_folder.parent_path() / kEmbeddedFontInstalled).string();
 }
 
 namespace {

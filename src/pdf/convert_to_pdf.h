@@ -23,12 +23,10 @@ void ConvertToPDF(const AppState& state, Dialogs& dialogs);
 inline constexpr const char* kSaveBeforeConversion = "Please save your file before conversion";
 inline constexpr const char* kPdfFilter = "PDF Files|*.pdf|All Files|*.*";
 
-// The font that the export embeds, "Sarovik Kruti", below the folder above the program's own
-// (an installation's prefix, or the build tree): the installed file where there is one, else
-// the one the build makes, else the installed path, for the message that it is missing.
+// The font that the export embeds, "Sarovik Kruti", below the folder above the program's own:
+// the build tree lays it out as an installation does, so one path serves both.
 inline constexpr const char* kEmbeddedFontInstalled =
     "share/fonts/truetype/sarovik/SarovikKruti-Regular.ttf";
-inline constexpr const char* kEmbeddedFontBuilt = "share/fonts/SarovikKruti-Regular.ttf";
 std::string DefaultEmbeddedFontFile(const std::filesystem::path& program_folder);
 
 // File > "Export PDF with Embedded Font...": the document's file, as last saved, as a PDF file

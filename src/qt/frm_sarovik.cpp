@@ -13,6 +13,7 @@
 #include "net/curl_mail.h"
 #include "pdf/convert_to_pdf.h"
 #include "print/print_command.h"
+#include "qt/bundled_font.h"
 #include "qt/document_text.h"
 #include "qt/frm_about.h"
 #include "qt/frm_spl.h"
@@ -457,7 +458,8 @@ void FrmSarovik::mnuFontSize40_Click() {
   mnuFontSize_Click(*txtMain_, 40);
 }
 void FrmSarovik::mnuFontUsed_Click() {
-  sarovik::mnuFontUsed_Click(state_, *dialogs_);
+  sarovik::mnuFontUsed_Click(
+      state_, *dialogs_, BundledFontStandIn(QString::fromStdString(state_.FontUsed)).toStdString());
 }
 void FrmSarovik::mnuKeyboardUsed_Click() {
   sarovik::mnuKeyboardUsed_Click(state_, *dialogs_);

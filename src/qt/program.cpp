@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "qt/bundled_font.h"
 #include "qt/frm_sarovik.h"
 #include "qt/frm_splash.h"
 #include "qt/qt_settings.h"
@@ -28,6 +29,10 @@ int RunProgram(int& argc, char** argv, const ProgramStart& start) {
   }
   const std::string file =
       arguments.isEmpty() ? std::string() : QFile::encodeName(arguments[0]).toStdString();
+  // Kruti Dev documents show Devanagari also where the Kruti Dev fonts are not installed.
+  if (!LoadBundledFont()) {
+    qWarning("Sarovik: the font Sarovik Kruti is missing in %s", qPrintable(BundledFontFolder()));
+  }
   const Settings settings = ReadSettings();
 
   auto* splash = new FrmSplash(

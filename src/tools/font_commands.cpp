@@ -26,8 +26,10 @@ void mnuFontSize_Click(TextBox& txtMain, int points) {
   txtMain.SetFontSize(points);
 }
 
-void mnuFontUsed_Click(const AppState& state, Dialogs& dialogs) {
-  dialogs.Message("Font currently being used is: " + state.FontUsed, "Sarovik: Font Info");
+void mnuFontUsed_Click(const AppState& state, Dialogs& dialogs, std::string_view shown_with) {
+  std::string font = state.FontUsed;
+  if (!shown_with.empty()) font += " (shown with " + std::string(shown_with) + ")";
+  dialogs.Message("Font currently being used is: " + font, "Sarovik: Font Info");
 }
 
 void mnuKeyboardUsed_Click(const AppState& state, Dialogs& dialogs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
@@ -31,7 +32,8 @@ void mnuKruti20_Click(AppState& state, TextBox& txtMain);
 // mnuFontSize8_Click to mnuFontSize40_Click, one of kFontSizes.
 void mnuFontSize_Click(TextBox& txtMain, int points);
 
-void mnuFontUsed_Click(const AppState& state, Dialogs& dialogs);
+// shown_with: the font that draws the text in place of FontUsed (not installed), or empty.
+void mnuFontUsed_Click(const AppState& state, Dialogs& dialogs, std::string_view shown_with = {});
 void mnuKeyboardUsed_Click(const AppState& state, Dialogs& dialogs);
 
 }  // namespace sarovik

@@ -43,9 +43,12 @@ for f in bin/sarovik share/applications/sarovik.desktop share/mime/packages/saro
     share/metainfo/org.sarovik.Sarovik.metainfo.xml share/icons/hicolor/scalable/apps/sarovik.svg \
     share/icons/hicolor/48x48/apps/sarovik.png share/icons/hicolor/256x256/apps/sarovik.png \
     share/man/man1/sarovik.1.gz share/man/man1/sarovik-type.1.gz share/man/man1/sarovik-convert.1.gz \
-    share/sarovik/help/how_to_use_sarovik.htm share/sarovik/help/layouts.htm; do
+    share/sarovik/help/how_to_use_sarovik.htm share/sarovik/help/layouts.htm \
+    share/fonts/truetype/sarovik/SarovikKruti-Regular.ttf share/fonts/truetype/sarovik/OFL.txt \
+    share/fontconfig/conf.avail/48-sarovik-kruti.conf; do
   [ -e "$usr/$f" ] || fail "the package did not install /usr/$f"
 done
+[ -L "$root/etc/fonts/conf.d/48-sarovik-kruti.conf" ] || fail "the font rule is not linked in conf.d"
 if command -v update-mime-database >/dev/null && [ -d "$usr/share/mime/packages" ]; then
   [ -f "$usr/share/mime/application/x-sarovik-document.xml" ] ||
     fail "the post-install step did not update the MIME database"

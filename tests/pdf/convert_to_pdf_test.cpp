@@ -201,17 +201,10 @@ TEST_F(ConvertToPdfTest, ExportThatCannotBeDoneSaysWhy) {
   }
 }
 
-TEST_F(ConvertToPdfTest, DefaultFontIsTheInstalledOneElseTheBuildTreesOne) {
-  const fs::path bin = dir_ / "bin";
-  const fs::path installed = dir_ / "share/fonts/truetype/sarovik/SarovikKruti-Regular.ttf";
-  const fs::path built = dir_ / "share/fonts/SarovikKruti-Regular.ttf";
-  EXPECT_EQ(DefaultEmbeddedFontFile(bin), installed.string());
-  fs::create_directories(built.parent_path());
-  WriteBytes(built, "font");
-  EXPECT_EQ(DefaultEmbeddedFontFile(bin), built.string());
-  fs::create_directories(installed.parent_path());
-  WriteBytes(installed, "font");
-  EXPECT_EQ(DefaultEmbeddedFontFile(bin), installed.string());
+TEST_F(ConvertToPdfTest, DefaultFontLiesBesideTheProgramsFolderAsInAnInstallation) {
+  EXPECT_EQ(DefaultEmbeddedFontFile(dir_ / "bin"),
+            (dir_ / "share/fonts/truetype/sarovik/SarovikKruti-Regular.ttf").string());
+  EXPECT_EQ(DefaultEmbeddedFontFile(fs::path(SAROVIK_BINARY_DIR) / "bin"), SAROVIK_FONT_REGULAR);
 }
 
 }  // namespace

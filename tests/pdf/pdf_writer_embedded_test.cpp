@@ -271,7 +271,7 @@ TEST_F(PdfWriterEmbeddedTest, FontThatCannotBeEmbeddedIsNamedAndNothingIsWritten
 // The project's own font, once the build has made it: Kruti Dev documents read as Devanagari.
 TEST_F(PdfWriterEmbeddedTest, ProjectFontGivesDevanagari) {
   const fs::path font = DefaultEmbeddedFontFile(fs::path(SAROVIK_BINARY_DIR) / "bin");
-  if (!fs::is_regular_file(font)) GTEST_SKIP() << "the build has not made " << font;
+  ASSERT_TRUE(fs::is_regular_file(font)) << "the build has not made " << font;
   Convert(Joined(kLines), font.string());
   EXPECT_EQ(PagesOfText(text_).at(0).at(0), "सरोविक में हिन्दी लिखिए।");
   EXPECT_EQ(PagesOfText(text_).at(0).at(1).substr(0, std::string("भारत देश").size()), "भारत देश");

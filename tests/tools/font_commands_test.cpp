@@ -65,6 +65,26 @@ TEST_F(FontCommands, EachFontSetsItsNameAndTheKeyboardThatGoesWithIt) {
   }
 }
 
+TEST_F(FontCommands, FontInfoNamesTheFontThatStandsInForTheChosenOne) {
+  const struct {
+    void (*command)(AppState&, TextBox&);
+    const char* shown_with;
+    const char* expected;
+  } cases[] = {
+      {mnuKruti10_Click, "Sarovik Kruti",
+       "Font currently being used is: Kruti Dev 010 (shown with Sarovik Kruti)"},
+      {mnuKruti20_Click, "Sarovik Kruti",
+       "Font currently being used is: Kruti Dev 020 (shown with Sarovik Kruti)"},
+      {mnuKruti10_Click, "", "Font currently being used is: Kruti Dev 010"},
+  };
+  for (const auto& c : cases) {
+    c.command(state, box);
+    mnuFontUsed_Click(state, dialogs, c.shown_with);
+    EXPECT_EQ(dialogs.shown.back().prompt, c.expected);
+    EXPECT_EQ(dialogs.shown.back().title, "Sarovik: Font Info");
+  }
+}
+
 TEST_F(FontCommands, SizesChangeOnlyTheSize) {
   mnuArial_Click(state, box);
   for (int size : kFontSizes) {
