@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kPasteTitle = "Sarovik: Paste Unicode";
 constexpr const char* kExportTitle = "Sarovik: Export as Unicode Text";
 constexpr const char* kImportTitle = "Sarovik: Import Unicode Text";
-constexpr const char* kSaveChangesQuestion = "Do you want to save changes made to file?";
 constexpr const char* kNewDocumentCaption = "Sarovik: Hindi Word Processor  (New Unsaved File)";
 constexpr std::string_view kExportExtension = ".txt";
 
@@ -97,13 +96,7 @@ void mnuExportUnicode_Click(const DocumentContext& doc) {
   const std::optional<std::string> chosen = doc.dialogs.SaveFileDialog(kUnicodeTextFilter);
   if (!chosen || chosen->empty()) return;
   const std::string path = ExportPath(*chosen);
-  // The dialog asked about replacing only the name the user typed.
-  if (path != *chosen && doc.files.Exists(path)) {
-    const MsgAnswer answer =
-        doc.dialogs.MessageBox(path + " already exists.\nDo you want to replace it?",
-                               MsgButtons::YesNo, MsgIcon::None, kExportTitle);
-    if (answer != MsgAnswer::Yes) return;
-  }
+  if (!MayReplace(doc, path, kExportTitle)) return;
   const FileWriteResult written = doc.files.WriteAll(path, KrutiToUnicode(doc.txtMain.Text()));
   if (!written.ok) {
     doc.dialogs.Message("The file could not be written.\n\n" + path + "\n" + written.error,
@@ -112,15 +105,7 @@ void mnuExportUnicode_Click(const DocumentContext& doc) {
 }
 
 void mnuImportUnicode_Click(const DocumentContext& doc) {
-  if (doc.txtMain.Length() != 0) doc.state.textboxused = true;
-  if (doc.state.textboxused) {
-    const MsgAnswer answer =
-        doc.dialogs.MessageBox(kSaveChangesQuestion, MsgButtons::YesNo, MsgIcon::None, kAppTitle);
-    if (answer == MsgAnswer::Yes) {
-      const bool saved = doc.state.NewFile ? mnuSaveAs_Click(doc) : mnuSave_Click(doc);
-      if (!saved) return;
-    }
-  }
+  if (!OfferToSaveChanges(doc)) return;
   const std::optional<std::string> path = doc.dialogs.OpenFileDialog(kUnicodeTextFilter);
   if (!path || path->empty()) return;
 

@@ -22,9 +22,16 @@ struct DocumentContext {
   DocumentFiles& files;
 };
 
+// Asks "Do you want to save changes made to file?" (Yes, No, Cancel) when the document counts as
+// changed. False when the command must stop: Cancel, or Yes without a file written.
+bool OfferToSaveChanges(const DocumentContext& doc);
+// True when nothing stands at path or the user agrees to replace it.
+bool MayReplace(const DocumentContext& doc, const std::string& path, const std::string& title);
+
 // Each command that asks "save first?" stops, leaving the document as it is, when the user
 // answers Yes and no file gets written (dialog cancelled, write failed).
 void mnuNew_Click(const DocumentContext& doc);
+// Reads the file's bytes as they stand, except one final line break, which Save writes back.
 void mnuOpen_Click(const DocumentContext& doc);
 // True when the document file was written.
 bool mnuSave_Click(const DocumentContext& doc);
