@@ -22,7 +22,7 @@ void ConfigureForConvert(PdfWriter& writer, const std::string& source, const std
 
 // A missing source has been reported by the writer itself; a failure names the file and the
 // reason. Only a file actually written is announced as converted.
-void ConvertToPDF(const AppState& state, Dialogs& dialogs) {
+void ConvertToPDF(const AppState& state, Dialogs& dialogs, std::string_view note) {
   if (state.NewFile) {
     dialogs.Message("Please save your file before conversion");
     return;
@@ -41,7 +41,9 @@ void ConvertToPDF(const AppState& state, Dialogs& dialogs) {
         MsgIcon::Exclamation);
     return;
   }
-  dialogs.Message("File converted to PDF format with same name");
+  std::string done = "File converted to PDF format with same name";
+  if (!note.empty()) done.append("\n\n").append(note);
+  dialogs.Message(done);
 }
 
 }  // namespace sarovik

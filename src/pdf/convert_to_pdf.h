@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "pdf/pdf_writer.h"
 #include "shell/app_state.h"
@@ -17,6 +18,7 @@ std::string PdfTargetPath(const std::string& document);
 void ConfigureForConvert(PdfWriter& writer, const std::string& source, const std::string& target);
 
 // The toolbar's "Convert": turns the document's file, as last saved, into a PDF file beside it.
-void ConvertToPDF(const AppState& state, Dialogs& dialogs);
+// note, when not empty, follows the message that announces the written file.
+void ConvertToPDF(const AppState& state, Dialogs& dialogs, std::string_view note = {});
 
 }  // namespace sarovik
