@@ -1,17 +1,8 @@
 #include "pdf/save_before_convert.h"
 
-#include <string>
-
 #include "pdf/convert_to_pdf.h"
 
 namespace sarovik {
-
-bool HasUnsavedChanges(const DocumentContext& doc) {
-  const FileReadResult file = doc.files.ReadAll(doc.state.NameofFile);
-  if (!file.ok) return false;
-  const std::string text = doc.txtMain.Text();
-  return file.bytes != text && file.bytes != text + "\r\n";
-}
 
 void ConvertCommand(const DocumentContext& doc) {
   if (doc.state.NewFile || !HasUnsavedChanges(doc)) {

@@ -71,6 +71,13 @@ bool MayReplace(const DocumentContext& doc, const std::string& path, const std::
                                 MsgButtons::YesNo, MsgIcon::None, title) == MsgAnswer::Yes;
 }
 
+bool HasUnsavedChanges(const DocumentContext& doc) {
+  const FileReadResult file = doc.files.ReadAll(doc.state.NameofFile);
+  if (!file.ok) return false;
+  const std::string text = doc.txtMain.Text();
+  return file.bytes != text && file.bytes != text + "\r\n";
+}
+
 void mnuNew_Click(const DocumentContext& doc) {
   if (!OfferToSaveChanges(doc)) return;
   ClearDocument(doc, "Sarovik: Hindi Word Processor  (New Unsaved File)");

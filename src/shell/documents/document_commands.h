@@ -28,6 +28,11 @@ bool OfferToSaveChanges(const DocumentContext& doc);
 // True when nothing stands at path or the user agrees to replace it.
 bool MayReplace(const DocumentContext& doc, const std::string& path, const std::string& title);
 
+// True when the document's file does not hold the text in the editor: the file as Save writes
+// it (the text and one line break) or as Open reads it (the text alone) counts as the same. A
+// file that cannot be read counts as unchanged; whoever reads it next reports it.
+bool HasUnsavedChanges(const DocumentContext& doc);
+
 // Each command that asks "save first?" stops, leaving the document as it is, when the user
 // answers Yes and no file gets written (dialog cancelled, write failed).
 void mnuNew_Click(const DocumentContext& doc);
