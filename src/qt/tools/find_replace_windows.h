@@ -4,11 +4,11 @@
 #include <functional>
 #include <initializer_list>
 
+#include "app/app_state.h"
+#include "app/dialogs.h"
 #include "engine/text_box.h"
 #include "qt/tools/frm_find.h"
 #include "qt/tools/frm_replace.h"
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
 
 namespace sarovik {
 

@@ -8,7 +8,6 @@ namespace sarovik {
 
 namespace {
 
-constexpr const char* kSaveChangesQuestion = "Do you want to save changes made to file?";
 constexpr const char* kCloseQuestion =
     "Do you want to save changes made since you last opened the file?";
 constexpr const char* kExitQuestion = "Do you want to save the file?";
@@ -80,7 +79,7 @@ bool HasUnsavedChanges(const DocumentContext& doc) {
 
 void mnuNew_Click(const DocumentContext& doc) {
   if (!OfferToSaveChanges(doc)) return;
-  ClearDocument(doc, "Sarovik: Hindi Word Processor  (New Unsaved File)");
+  ClearDocument(doc, kNewDocumentCaption);
 }
 
 void mnuOpen_Click(const DocumentContext& doc) {

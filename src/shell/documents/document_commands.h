@@ -1,16 +1,21 @@
 #pragma once
 
+#include "app/app_state.h"
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include <string>
+
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
 #include "shell/documents/document_files.h"
-#include "shell/main_window.h"
 
 namespace sarovik {
 
 inline constexpr const char* kOpenFilter =
     "Sarovik Files|*.svk*|Text Files|*.txt*|HTML Files|*.htm*|All Files|*.*|";
 inline constexpr const char* kSaveFilter = "Sarovik Files|*.svk*|Text Files|*.txt*|All Files|*.*";
+inline constexpr const char* kSaveChangesQuestion = "Do you want to save changes made to file?";
+inline constexpr const char* kNewDocumentCaption =
+    "Sarovik: Hindi Word Processor  (New Unsaved File)";
 
 // What the six document commands work on: the main window's fields, its text box, its dialogs,
 // the window itself (caption, end of the program) and the files.
@@ -22,8 +27,10 @@ struct DocumentContext {
   DocumentFiles& files;
 };
 
-// Asks "Do you want to save changes made to file?" (Yes, No, Cancel) when the document counts as
-// changed. False when the command must stop: Cancel, or Yes without a file written.
+// The step before a command replaces the document: a document that holds text counts as
+// changed, and a changed one brings the question "Do you want to save changes made to file?"
+// (Yes, No, Cancel). False when the command must stop: Cancel (also Escape and the close box),
+// or Yes without a file written.
 bool OfferToSaveChanges(const DocumentContext& doc);
 // True when nothing stands at path or the user agrees to replace it.
 bool MayReplace(const DocumentContext& doc, const std::string& path, const std::string& title);
