@@ -1,4 +1,4 @@
-#include "pdf/save_before_convert.h"
+#include "shell/documents/convert_command.h"
 
 #include "pdf/convert_to_pdf.h"
 

@@ -1,4 +1,4 @@
-#include "pdf/save_before_convert.h"
+#include "shell/documents/convert_command.h"
 
 #include <filesystem>
 #include <string>
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kConverted = "File converted to PDF format with same name";
 
-class SaveBeforeConvertTest : public PdfTest {
+class ConvertCommandTest : public PdfTest {
  protected:
   // A document whose file holds on_disk, with text in the editor.
   void SavedThenEdited(const std::string& on_disk, const std::string& text) {
@@ -43,7 +43,7 @@ class SaveBeforeConvertTest : public PdfTest {
 };
 
 // The file as Save wrote it, or as Open read it without its final line break: nothing to ask.
-TEST_F(SaveBeforeConvertTest, UnchangedDocumentConvertsWithoutAQuestion) {
+TEST_F(ConvertCommandTest, UnchangedDocumentConvertsWithoutAQuestion) {
   for (const char* on_disk : {"old\r\n", "old"}) {
     SCOPED_TRACE(on_disk);
     dialogs_.shown.clear();
@@ -55,7 +55,7 @@ TEST_F(SaveBeforeConvertTest, UnchangedDocumentConvertsWithoutAQuestion) {
   }
 }
 
-TEST_F(SaveBeforeConvertTest, UnsavedChangesAskFirst) {
+TEST_F(ConvertCommandTest, UnsavedChangesAskFirst) {
   const struct {
     const char* name;
     MsgAnswer answer;
@@ -95,7 +95,7 @@ TEST_F(SaveBeforeConvertTest, UnsavedChangesAskFirst) {
   }
 }
 
-TEST_F(SaveBeforeConvertTest, NewDocumentStillAsksToBeSavedOnly) {
+TEST_F(ConvertCommandTest, NewDocumentStillAsksToBeSavedOnly) {
   box_.SetText("typed");
   state_.textboxused = true;
   ConvertCommand(doc_);
