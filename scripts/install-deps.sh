@@ -10,7 +10,7 @@ packages=(
   qpdf poppler-utils enscript ghostscript
   cups cups-client printer-driver-cups-pdf
   python3-aiosmtpd
-  xvfb xauth imagemagick xdotool
+  xvfb xauth imagemagick xdotool openbox
   fonts-noto-core fonts-lohit-deva
   locales
 )
