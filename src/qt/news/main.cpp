@@ -69,7 +69,10 @@ int main(int argc, char** argv) {
   // The web engine needs OpenGL contexts shared between windows, which can be asked for only
   // before the application object exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
+  // The address comes from the editor's settings; Qt must never read it as one of its own
+  // options ("-platform", "-style=..."), so the application sees the program's name alone.
+  int qt_argc = 1;
+  QApplication app(qt_argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Sarovik"));
   QApplication::setApplicationName(QStringLiteral("Sarovik"));
 
