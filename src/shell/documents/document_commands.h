@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "app/app_state.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
-#include <string>
-
 #include "engine/text_box.h"
 #include "shell/documents/document_files.h"
 
