@@ -10,7 +10,7 @@ packages=(
   qpdf poppler-utils enscript ghostscript
   cups cups-client printer-driver-cups-pdf
   python3-aiosmtpd python3-fonttools
-  xvfb xauth imagemagick xdotool
+  xvfb xauth imagemagick xdotool openbox
   fonts-noto-core fonts-lohit-deva fontconfig
   libharfbuzz-bin
   dpkg-dev librsvg2-bin appstream desktop-file-utils shared-mime-info xdg-utils libglib2.0-bin man-db

@@ -51,14 +51,16 @@ void Convert(PdfWriter& writer, Dialogs& dialogs, const std::string& converted) 
 
 }  // namespace
 
-void ConvertToPDF(const AppState& state, Dialogs& dialogs) {
+void ConvertToPDF(const AppState& state, Dialogs& dialogs, std::string_view note) {
   if (state.NewFile) {
     dialogs.Message(kSaveBeforeConversion);
     return;
   }
   PdfWriter writer;
   ConfigureForConvert(writer, state.NameofFile, PdfTargetPath(state.NameofFile));
-  Convert(writer, dialogs, "File converted to PDF format with same name");
+  std::string done = "File converted to PDF format with same name";
+  if (!note.empty()) done.append("\n\n").append(note);
+  Convert(writer, dialogs, done);
 }
 
 // The PDF file goes where the user chooses; the layout is the Convert command's.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
@@ -18,7 +19,8 @@ std::string PdfTargetPath(const std::string& document);
 void ConfigureForConvert(PdfWriter& writer, const std::string& source, const std::string& target);
 
 // The toolbar's "Convert": turns the document's file, as last saved, into a PDF file beside it.
-void ConvertToPDF(const AppState& state, Dialogs& dialogs);
+// note, when not empty, follows the message that announces the written file.
+void ConvertToPDF(const AppState& state, Dialogs& dialogs, std::string_view note = {});
 
 inline constexpr const char* kSaveBeforeConversion = "Please save your file before conversion";
 inline constexpr const char* kPdfFilter = "PDF Files|*.pdf|All Files|*.*";

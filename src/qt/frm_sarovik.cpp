@@ -2,30 +2,38 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <array>
 #include <cmath>
 #include <optional>
 
 #include "net/curl_mail.h"
-#include "pdf/convert_to_pdf.h"
 #include "print/print_command.h"
 #include "qt/bundled_font.h"
 #include "qt/document_text.h"
+#include "qt/documents/qt_recovery_store.h"
 #include "qt/frm_about.h"
 #include "qt/frm_spl.h"
 #include "qt/mail/background_mail.h"
+#include "qt/glyph_box_typing.h"
 #include "qt/print/print_preview.h"
 #include "qt/print/qt_printer_opener.h"
 #include "qt/qt_dialogs.h"
 #include "qt/svg_picture.h"
+#include "qt/tools/glyph_line_edit.h"
 #include "qt/twips.h"
 #include "qt/unicode/unicode_view.h"
-#include "qt/web/frm_web.h"
+#include "qt/web/frm_help.h"
+#include "qt/web/news_process.h"
 #include "qt/web/qt_open_service.h"
+#include "pdf/convert_to_pdf.h"
+#include "shell/documents/convert_command.h"
+#include "shell/documents/crash_recovery.h"
 #include "shell/documents/unicode_commands.h"
 #include "shell/mail/send_mail.h"
 #include "shell/web/web_commands.h"
@@ -153,8 +161,18 @@ FrmSarovik::FrmSarovik(const Settings& settings, Dialogs* dialogs, QWidget* pare
   // Hidden, the view follows nothing and costs nothing per key.
   unicode_->hide();
   open_service_ = std::make_unique<QtOpenService>();
-  news_ = std::make_unique<QtNewsWindows>(*this, settings_);
+  news_ = std::make_unique<QtNewsWindows>(settings_, *dialogs_, *open_service_);
+  help_ = std::make_unique<QtHelpWindows>(*open_service_, this);
   find_replace_ = std::make_unique<FindReplaceWindows>(state_, *txtMain_, *dialogs_, this);
+  find_replace_->SetBoxTyping([this](GlyphLineEdit& box) { GlyphBoxTyping::Install(box, state_); });
+
+  UseRecoveryStore(std::make_unique<QtRecoveryStore>());
+  recovery_idle_ = new QTimer(this);
+  recovery_idle_->setSingleShot(true);
+  recovery_idle_->setInterval(kRecoveryIdleMs);
+  connect(txtMain_->document(), &QTextDocument::contentsChanged, recovery_idle_,
+          qOverload<>(&QTimer::start));
+  connect(recovery_idle_, &QTimer::timeout, this, [this] { recovery_->Idle(Document()); });
 
   // Not maximized, the window covers the screen's free area too.
   if (const QScreen* s = screen()) resize(s->availableGeometry().size());
@@ -166,6 +184,24 @@ FrmSarovik::FrmSarovik(const Settings& settings, Dialogs* dialogs, QWidget* pare
 
 FrmSarovik::~FrmSarovik() {
   if (pointer_overridden_) QApplication::restoreOverrideCursor();
+}
+
+void FrmSarovik::UseRecoveryStore(std::unique_ptr<RecoveryStore> store) {
+  recovery_store_ = std::move(store);
+  recovery_ = std::make_unique<CrashRecovery>(*recovery_store_);
+}
+
+void FrmSarovik::SetRecoveryIdleMs(int ms) {
+  recovery_idle_->setInterval(ms);
+}
+
+void FrmSarovik::OfferRecovery() {
+  recovery_->OfferRestore(Document());
+}
+
+void FrmSarovik::KeepRecoveryCurrent() {
+  recovery_idle_->stop();
+  recovery_->Idle(Document());
 }
 
 void FrmSarovik::BuildMenus() {
@@ -259,6 +295,9 @@ void FrmSarovik::SetCaption(const std::string& caption) {
 
 void FrmSarovik::EndProgram() {
   ending_ = true;
+  recovery_idle_->stop();
+  recovery_->CleanExit();
+  news_->Close();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
   close();
@@ -285,13 +324,21 @@ float FrmSarovik::ScreenHeightTwips() const {
   return s ? static_cast<float>(s->size().height()) * kTwipsPerPixel : 0.0f;
 }
 
+ClientArea FrmSarovik::Client() const {
+  // Before the window first shows, its layout has not placed the client area yet.
+  if (!isVisible()) layout()->activate();
+  const QWidget* client = centralWidget();
+  return {static_cast<float>(client->width() * kTwipsPerPixel),
+          static_cast<float>(client->height() * kTwipsPerPixel), isMaximized()};
+}
+
 void FrmSarovik::Form_Load() {
-  sarovik::Form_Load(state_, *txtMain_, *this);
+  sarovik::Form_Load(state_, *txtMain_, *this, Client());
   poSendMail_ = std::make_unique<BackgroundMail>(std::make_unique<CurlMail>(), this);
 }
 
 void FrmSarovik::Form_Resize() {
-  sarovik::Form_Resize(*txtMain_, *this);
+  sarovik::Form_Resize(*txtMain_, *this, Client());
   if (unicode_->isHidden()) return;
   // The box keeps its left, top and width and gives the lower half of its height to the view.
   const float height = txtMain_->Height();
@@ -309,10 +356,15 @@ void FrmSarovik::resizeEvent(QResizeEvent* e) {
 }
 
 void FrmSarovik::closeEvent(QCloseEvent* e) {
-  if (ending_ || !Form_Unload(Document()))
-    e->accept();
-  else
+  if (!ending_ && Form_Unload(Document())) {
     e->ignore();
+    return;
+  }
+  e->accept();
+  // The user closed the window as asked: nothing is left to recover.
+  recovery_idle_->stop();
+  recovery_->CleanExit();
+  news_->Close();
 }
 
 void FrmSarovik::Toolbar1_ButtonClick(const QString& key) {
@@ -332,18 +384,23 @@ void FrmSarovik::SplOpener::Show() {
 
 void FrmSarovik::mnuNew_Click() {
   sarovik::mnuNew_Click(Document());
+  KeepRecoveryCurrent();
 }
 void FrmSarovik::mnuOpen_Click() {
   sarovik::mnuOpen_Click(Document());
+  KeepRecoveryCurrent();
 }
 void FrmSarovik::mnuSave_Click() {
   sarovik::mnuSave_Click(Document());
+  KeepRecoveryCurrent();
 }
 void FrmSarovik::mnuSaveAs_Click() {
   sarovik::mnuSaveAs_Click(Document());
+  KeepRecoveryCurrent();
 }
 void FrmSarovik::mnuClose_Click() {
   sarovik::mnuClose_Click(Document());
+  KeepRecoveryCurrent();
 }
 void FrmSarovik::mnuExit_Click() {
   sarovik::mnuExit_Click(Document());
@@ -354,6 +411,7 @@ void FrmSarovik::mnuExportUnicode_Click() {
 }
 void FrmSarovik::mnuImportUnicode_Click() {
   sarovik::mnuImportUnicode_Click(Document());
+  KeepRecoveryCurrent();
 }
 // The font of the settings, or the program's own beside its folder.
 void FrmSarovik::mnuExportPdfEmbedded_Click() {
@@ -380,7 +438,8 @@ void FrmSarovik::mnuCopy_Click() {
   sarovik::mnuCopy_Click(*txtMain_, clipboard_);
 }
 void FrmSarovik::mnuPaste_Click() {
-  sarovik::mnuPaste_Click(state_, *txtMain_, clipboard_, *dialogs_);
+  sarovik::mnuPaste_Click(state_, *txtMain_, clipboard_, *dialogs_,
+                          [this] { mnuPasteUnicode_Click(); });
 }
 void FrmSarovik::mnuCopyUnicode_Click() {
   sarovik::mnuCopyUnicode_Click(*txtMain_, clipboard_);
@@ -497,10 +556,10 @@ void FrmSarovik::mnuEmptyMemory_Click() {
 }
 
 void FrmSarovik::mnuTips_Click() {
-  sarovik::mnuTips_Click(*open_service_, *dialogs_);
+  sarovik::mnuTips_Click(*open_service_, *dialogs_, *help_);
 }
 void FrmSarovik::mnuLayouts_Click() {
-  sarovik::mnuLayouts_Click(*open_service_, *dialogs_);
+  sarovik::mnuLayouts_Click(*open_service_, *dialogs_, *help_);
 }
 void FrmSarovik::mnuVisitSite_Click() {
   sarovik::mnuVisitSite_Click(*open_service_, *dialogs_, settings_);
@@ -523,7 +582,8 @@ void FrmSarovik::ToggleUnderline() {
   sarovik::ToggleUnderline(*txtMain_);
 }
 void FrmSarovik::ConvertToPDF() {
-  sarovik::ConvertToPDF(state_, *dialogs_);
+  ConvertCommand(Document());
+  KeepRecoveryCurrent();
 }
 
 }  // namespace sarovik

@@ -21,15 +21,20 @@
 
 class QAction;
 class QPrinter;
+class QTimer;
 class QToolBar;
 
 namespace sarovik {
 
+class CrashRecovery;
 class MailComponent;
 class QtDialogs;
+class QtHelpWindows;
 class QtNewsWindows;
 class QtOpenService;
+class RecoveryStore;
 class UnicodeView;
+struct ClientArea;
 
 // The main window: the menu bar, the toolbar and the document box txtMain, the fields the
 // commands share, and one operation per menu item and toolbar key, each handing its work to
@@ -52,6 +57,15 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   FrmSpl* Picker() const { return spl_.data(); }
   const FindReplaceWindows& FindAndReplace() const { return *find_replace_; }
   const Settings& CurrentSettings() const { return settings_; }
+  QtNewsWindows& News() const { return *news_; }
+  QtHelpWindows& Help() const { return *help_; }
+
+  // At start-up: offers the text a run that ended without saving left in the recovery file.
+  void OfferRecovery();
+  // The recovery file to keep unsaved text in (by default the user's data folder's), and the
+  // time without a change after which it is written.
+  void UseRecoveryStore(std::unique_ptr<RecoveryStore> store);
+  void SetRecoveryIdleMs(int ms);
 
   // Runs a command as its menu item or toolbar key does. A failure the command does not handle
   // itself is shown to the user by name and reason, and the document stays as it is.
@@ -154,6 +168,10 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   };
 
   DocumentContext Document();
+  ClientArea Client() const;
+  // After a command that may have saved, replaced or given up the text: the recovery file
+  // follows at once.
+  void KeepRecoveryCurrent();
   QPrinter* Printer();
   void BuildMenus();
   void BuildToolbar();
@@ -174,6 +192,10 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   std::unique_ptr<MailComponent> poSendMail_;
   std::unique_ptr<QtOpenService> open_service_;
   std::unique_ptr<QtNewsWindows> news_;
+  std::unique_ptr<QtHelpWindows> help_;
+  std::unique_ptr<RecoveryStore> recovery_store_;
+  std::unique_ptr<CrashRecovery> recovery_;
+  QTimer* recovery_idle_ = nullptr;
   std::unique_ptr<FindReplaceWindows> find_replace_;
   QPointer<FrmAbout> about_;
   QPointer<FrmSpl> spl_;

@@ -1,5 +1,6 @@
 #include "qt/frm_splash.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -21,15 +22,38 @@ FrmSplash::FrmSplash(std::function<void()> open_main, int interval_ms, QWidget* 
   image->setPixmap(SvgPixmap(QStringLiteral(":/splash.svg"), image->size()));
   if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
 
+  // Escape reaches the window only with the keyboard focus.
+  setFocusPolicy(Qt::StrongFocus);
   connect(&Timer1_, &QTimer::timeout, this, &FrmSplash::Timer1_Timer);
   Timer1_.start(interval_ms);
 }
 
 void FrmSplash::Timer1_Timer() {
-  if (!sarovik::Timer1_Timer(TimerTicks_)) return;
+  if (sarovik::Timer1_Timer(TimerTicks_)) OpenMain();
+}
+
+void FrmSplash::OpenMain() {
+  if (!Timer1_.isActive()) return;
   Timer1_.stop();
   open_main_();
   close();
+}
+
+void FrmSplash::mousePressEvent(QMouseEvent*) {
+  OpenMain();
+}
+
+void FrmSplash::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape)
+    OpenMain();
+  else
+    QWidget::keyPressEvent(e);
+}
+
+void FrmSplash::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  activateWindow();
+  setFocus();
 }
 
 }  // namespace sarovik

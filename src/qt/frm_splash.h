@@ -8,7 +8,8 @@
 namespace sarovik {
 
 // The splash window: the picture, centred on the screen, and Timer1, whose sixth tick opens
-// the main window and closes the splash window. Deleted when closed.
+// the main window and closes the splash window. A click on it or Escape does the same at once.
+// Deleted when closed.
 class FrmSplash : public QWidget {
   Q_OBJECT
 
@@ -22,7 +23,15 @@ class FrmSplash : public QWidget {
  public slots:
   void Timer1_Timer();
 
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
  private:
+  // Opens the main window once, whether the timer or the user ends the wait.
+  void OpenMain();
+
   std::function<void()> open_main_;
   QTimer Timer1_;
   std::int16_t TimerTicks_ = 0;

@@ -15,9 +15,7 @@
 namespace sarovik {
 
 int RunProgram(int& argc, char** argv, const ProgramStart& start) {
-  // The news window's web engine needs OpenGL contexts shared between windows, which can be
-  // asked for only before the application object exists.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The web engine and its shared OpenGL contexts live in the news program, sarovik-news.
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Sarovik"));
   QApplication::setApplicationName(QStringLiteral("Sarovik"));
@@ -39,8 +37,10 @@ int RunProgram(int& argc, char** argv, const ProgramStart& start) {
       [&settings, &start, file] {
         auto* window = new FrmSarovik(settings);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        window->SetRecoveryIdleMs(start.recovery_idle_ms);
         window->showMaximized();
         if (start.main_window_shown) start.main_window_shown(*window);
+        window->OfferRecovery();
         if (!file.empty()) window->OpenFile(file);
       },
       start.splash_interval_ms);

@@ -2,16 +2,20 @@
 
 #include <functional>
 
+#include "shell/documents/crash_recovery.h"
 #include "shell/window/splash_window.h"
 
 namespace sarovik {
 
 class FrmSarovik;
 
-// How the desktop program starts: the splash window's timer tick, and what happens once the
-// main window shows. The installed program takes the defaults.
+// How the desktop program starts: the splash window's timer tick, the time without a change
+// after which unsaved text goes to the recovery file, and what happens once the main window
+// shows (before the recovery file of an earlier run is offered). The installed program takes
+// the defaults.
 struct ProgramStart {
   int splash_interval_ms = kSplashTimerInterval;
+  int recovery_idle_ms = kRecoveryIdleMs;
   std::function<void(FrmSarovik&)> main_window_shown;
 };
 

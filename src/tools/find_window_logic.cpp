@@ -13,12 +13,13 @@ void FindWindowLogic::Form_Load() {
   position = 1;
 }
 
-void FindWindowLogic::cmdfind_Click() {
-  find_word(position);
+bool FindWindowLogic::cmdfind_Click() {
+  const bool found = find_word(position);
   cmdfind_caption = kFindNextCaption;
+  return found;
 }
 
-void FindWindowLogic::find_word(std::size_t startwhere) {
+bool FindWindowLogic::find_word(std::size_t startwhere) {
   std::size_t found = 0;
   if (txtMain_.Length() != 0 && startwhere >= 1) {
     const std::size_t index = txtMain_.Find(txtfind, startwhere - 1);
@@ -27,13 +28,13 @@ void FindWindowLogic::find_word(std::size_t startwhere) {
   if (found == 0) {
     dialogs_.MessageBox("No further matches found.", MsgButtons::OK, MsgIcon::None,
                         "Sarovik: Find Next");
-    visible = false;
-    Form_Load();
-    return;
+    position = 1;
+    return false;
   }
   txtMain_.SetSelStart(found - 1);
   txtMain_.SetSelLength(txtfind.size());
   position = found + txtfind.size();
+  return true;
 }
 
 }  // namespace sarovik

@@ -12,8 +12,8 @@ inline constexpr const char* kFindCaption = "&Find ";
 inline constexpr const char* kFindNextCaption = "Find Next";
 
 // The Find window (frmFind) apart from its widgets: the text to find, the button's caption,
-// the search position and whether the window is on screen. A failed search closes the window,
-// which then stands again, hidden, as if newly created but with the caption "Find Next".
+// the search position and whether the window is on screen. A failed search leaves the window
+// open with its text, so the user can change it or search again, from the beginning.
 class FindWindowLogic {
  public:
   FindWindowLogic(TextBox& txtMain, Dialogs& dialogs);
@@ -22,9 +22,11 @@ class FindWindowLogic {
   void Form_Load();
   // The Find command on an existing window: it shows again, its state unchanged.
   void Show() { visible = true; }
-  void cmdfind_Click();
-  // Searches from startwhere (1-based) and selects the match in txtMain, or reports failure.
-  void find_word(std::size_t startwhere);
+  // True when a match was selected; false when "No further matches found." was reported.
+  bool cmdfind_Click();
+  // Searches from startwhere (1-based) and selects the match in txtMain, or reports failure
+  // and starts the next search at the beginning. True when a match was selected.
+  bool find_word(std::size_t startwhere);
 
   std::string txtfind;  // glyph codes
   std::string cmdfind_caption;

@@ -45,7 +45,7 @@ for f in bin/sarovik share/applications/sarovik.desktop share/mime/packages/saro
     share/man/man1/sarovik.1.gz share/man/man1/sarovik-type.1.gz share/man/man1/sarovik-convert.1.gz \
     share/sarovik/help/how_to_use_sarovik.htm share/sarovik/help/layouts.htm \
     share/fonts/truetype/sarovik/SarovikKruti-Regular.ttf share/fonts/truetype/sarovik/OFL.txt \
-    share/fontconfig/conf.avail/48-sarovik-kruti.conf; do
+    share/fontconfig/conf.avail/48-sarovik-kruti.conf bin/sarovik-news; do
   [ -e "$usr/$f" ] || fail "the package did not install /usr/$f"
 done
 [ -L "$root/etc/fonts/conf.d/48-sarovik-kruti.conf" ] || fail "the font rule is not linked in conf.d"

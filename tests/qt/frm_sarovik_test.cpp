@@ -209,15 +209,17 @@ std::map<std::string, Check> Effects() {
     t.box().SetText("fd");
     auto* item = t.w().menuBar()->findChild<QAction*>(QStringLiteral("mnuUnicodeView_Click"));
     ASSERT_TRUE(item->isCheckable());
+    const float whole = t.box().Height();
+    ASSERT_GT(whole, 0);
     run();
     EXPECT_FALSE(t.w().Unicode().isHidden());
     EXPECT_TRUE(item->isChecked());
     EXPECT_EQ(t.w().Unicode().toPlainText(), QString::fromUtf8("कि"));
-    EXPECT_LT(t.box().Height(), 9600);
+    EXPECT_LT(t.box().Height(), whole);
     run();
     EXPECT_TRUE(t.w().Unicode().isHidden());
     EXPECT_FALSE(item->isChecked());
-    EXPECT_FLOAT_EQ(t.box().Height(), 9600);
+    EXPECT_FLOAT_EQ(t.box().Height(), whole);
   };
   e["mnuFind_Click"] = [](TestWindow& t, const auto& run) {
     run();

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
@@ -49,27 +50,57 @@ TEST(MainWindow, StartsWithItsCaptionFieldsAndBox) {
   EXPECT_EQ(t.w().windowTitle(), "Sarovik: Hindi Word Processor");
 }
 
-// On a 1024 by 768 screen: 15168 by 9600 twips at 100, 550, whatever the window's own size.
-TEST(MainWindow, BoxIsPlacedFromTheScreen) {
+// The box follows the window: maximized on its screen it keeps the screen's left, top and width
+// (15168 twips on a 1024 pixel screen) and reaches down to 100 twips above the client area's
+// bottom; in a smaller window it keeps 100 twips to each side and below. At every size the
+// caret's line at the end of a long text and the whole scroll bar lie inside the window.
+TEST(MainWindow, BoxFollowsTheWindowAtEverySize) {
   TestWindow t;
   EXPECT_FLOAT_EQ(t.w().ScreenWidthTwips(), 15360);
   EXPECT_FLOAT_EQ(t.w().ScreenHeightTwips(), 11520);
-  auto expect_placed = [&](const char* when) {
-    EXPECT_FLOAT_EQ(t.box().Left(), 100) << when;
-    EXPECT_FLOAT_EQ(t.box().Top(), 550) << when;
-    EXPECT_FLOAT_EQ(t.box().Width(), 15168) << when;
-    EXPECT_FLOAT_EQ(t.box().Height(), 9600) << when;
-    EXPECT_EQ(t.box().geometry(), QRect(7, 37, 1011, 640)) << when;
+  std::string lines;
+  for (int i = 0; i < 80; ++i) lines += "line\r\n";
+  t.box().SetText(lines + "end");
+  const struct {
+    const char* name;
+    QSize size;  // empty: maximized
+  } cases[] = {
+      {"maximized", QSize()},
+      {"640 by 480", QSize(640, 480)},
+      {"400 by 300", QSize(400, 300)},
   };
-  expect_placed("loaded");
-  t.w().showMaximized();
-  QTest::qWait(20);
-  expect_placed("maximized");
-  t.w().showNormal();
-  t.w().resize(400, 300);
-  QTest::qWait(20);
-  expect_placed("smaller than the screen");
-  EXPECT_GT(t.box().geometry().right(), t.w().centralWidget()->width());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.size.isEmpty()) {
+      t.w().showMaximized();
+    } else {
+      t.w().showNormal();
+      t.w().resize(c.size);
+    }
+    QTest::qWait(20);
+    const QWidget* client = t.w().centralWidget();
+    const float client_w = static_cast<float>(client->width() * 15);
+    const float client_h = static_cast<float>(client->height() * 15);
+    EXPECT_FLOAT_EQ(t.box().Left(), 100);
+    EXPECT_FLOAT_EQ(t.box().Top(), 550);
+    EXPECT_FLOAT_EQ(t.box().Width(), c.size.isEmpty() ? 15168 : client_w - 200);
+    EXPECT_FLOAT_EQ(t.box().Height(), client_h - 650);
+
+    t.box().SetSelStart(t.box().Length());
+    t.box().ensureCursorVisible();
+    QTest::qWait(20);
+    const QRect inside = client->rect();
+    const QRect box = t.box().geometry();
+    EXPECT_TRUE(inside.contains(box)) << box.width() << "x" << box.height();
+    const QRect caret(t.box().viewport()->mapTo(client, t.box().cursorRect().topLeft()),
+                      t.box().cursorRect().size());
+    EXPECT_TRUE(box.contains(caret)) << caret.y();
+    const QScrollBar* bar = t.box().verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    const QRect bar_rect(bar->mapTo(client, QPoint(0, 0)), bar->size());
+    EXPECT_TRUE(inside.contains(bar_rect)) << bar_rect.right() << " " << bar_rect.bottom();
+    EXPECT_GT(bar->value(), 0) << "the view followed the caret";
+  }
   EXPECT_EQ(t.w().Toolbar1()->geometry().topLeft(), QPoint(0, 0));
   EXPECT_LE(t.w().Toolbar1()->height(), t.box().geometry().top());
 }
@@ -210,11 +241,18 @@ TEST(MainWindow, UnicodeViewAndCommandsThroughTheMenus) {
   const UnicodeView& view = t.w().Unicode();
   t.Type("Ojdc kf");
   EXPECT_TRUE(view.isHidden());
+  const QRect whole = t.box().geometry();
   menu_item("mnuUnicodeView_Click");
   EXPECT_TRUE(view.isVisible());
   EXPECT_EQ(view.toPlainText(), QString::fromUtf8("धर्म कि"));
-  EXPECT_EQ(t.box().geometry(), QRect(7, 37, 1011, 318));
-  EXPECT_EQ(view.geometry(), QRect(7, 359, 1011, 318));
+  // The box gives the lower half of its place, less a gap of 4 pixels, to the view.
+  EXPECT_EQ(t.box().geometry().topLeft(), whole.topLeft());
+  EXPECT_EQ(t.box().width(), whole.width());
+  EXPECT_EQ(view.geometry().left(), whole.left());
+  EXPECT_EQ(view.width(), whole.width());
+  EXPECT_NEAR(view.geometry().top() - t.box().geometry().bottom() - 1, 4, 1);
+  EXPECT_NEAR(view.geometry().bottom(), whole.bottom(), 1);
+  EXPECT_NEAR(view.height(), t.box().height(), 1);
 
   t.Type("\rhdjf/ Mf&e");
   EXPECT_EQ(view.toPlainText(), QString::fromUtf8("धर्म कि\nप्रिय शिक्षा"));
@@ -241,7 +279,7 @@ TEST(MainWindow, UnicodeViewAndCommandsThroughTheMenus) {
 
   menu_item("mnuUnicodeView_Click");
   EXPECT_TRUE(view.isHidden());
-  EXPECT_EQ(t.box().geometry(), QRect(7, 37, 1011, 640));
+  EXPECT_EQ(t.box().geometry(), whole);
 }
 
 class MainWindowUnload : public ::testing::Test {
@@ -269,7 +307,7 @@ TEST_F(MainWindowUnload, NoEndsWithoutWriting) {
   t.dialogs.answers = {MsgAnswer::No};
   EXPECT_TRUE(t.w().close());
   EXPECT_EQ(t.dialogs.Messages(), std::vector<std::string>{"Do you want to save the file?"});
-  EXPECT_EQ(t.dialogs.shown[0].buttons, MsgButtons::YesNo);
+  EXPECT_EQ(t.dialogs.shown[0].buttons, MsgButtons::YesNoCancel);
   EXPECT_EQ(t.dialogs.shown[0].title, "Sarovik1.0");
   EXPECT_FALSE(t.w().isVisible());
   EXPECT_TRUE(Empty());

@@ -63,7 +63,13 @@ int RunWith(const std::vector<std::string>& arguments, Seen& seen) {
 class ProgramTest : public ::testing::Test {
  protected:
   fs::path dir_ = fs::temp_directory_path() / ("sarovik-program-test-" + std::to_string(getpid()));
-  void SetUp() override { fs::create_directories(dir_); }
+  // The program's settings and recovery files live in folders of the test's own, so that
+  // neither the user's files nor another test's reach it.
+  void SetUp() override {
+    fs::create_directories(dir_);
+    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+  }
   void TearDown() override { fs::remove_all(dir_); }
 };
 

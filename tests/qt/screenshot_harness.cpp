@@ -3,8 +3,8 @@
 // keyboard, types keys into the document box and opens windows, so that each screenshot shows
 // a window in use. The installed program has none of this.
 //
-//   sarovik_screenshot_harness [--splash-ms N] [--keyboard normal] [--type KEYS]
-//                              [--open about|unicode] [Qt options...]
+//   sarovik_screenshot_harness [--splash-ms N] [--idle-ms N] [--keyboard normal]
+//                              [--type KEYS] [--open about|unicode|find|news] [Qt options...]
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,9 +21,10 @@ namespace {
 
 struct Requests {
   int splash_ms = sarovik::kSplashTimerInterval;
+  int idle_ms = sarovik::kRecoveryIdleMs;
   bool normal_keyboard = false;
   QString keys;
-  std::string open;  // "", "about" or "unicode"
+  std::string open;  // "", "about", "unicode", "find" or "news"
 };
 
 // Key presses and releases as a user types them, each character on its own key.
@@ -41,7 +42,8 @@ void TypeKeys(QWidget* target, const QString& keys) {
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "sarovik_screenshot_harness: %s\nusage: sarovik_screenshot_harness [--splash-ms N] "
-               "[--keyboard normal] [--type KEYS] [--open about|unicode] [Qt options...]\n",
+               "[--idle-ms N] [--keyboard normal] [--type KEYS] [--open about|unicode|find|news] "
+               "[Qt options...]\n",
                problem);
   return 2;
 }
@@ -56,18 +58,19 @@ int main(int argc, char** argv) {
   for (; i + 1 < argc; i += 2) {
     const std::string_view option = argv[i];
     const std::string_view value = argv[i + 1];
-    if (option == "--splash-ms") {
-      const auto [end, error] =
-          std::from_chars(value.data(), value.data() + value.size(), requests.splash_ms);
-      if (error != std::errc() || end != value.data() + value.size() || requests.splash_ms <= 0)
-        return Usage("--splash-ms needs a positive number of milliseconds");
+    if (option == "--splash-ms" || option == "--idle-ms") {
+      int& ms = option == "--splash-ms" ? requests.splash_ms : requests.idle_ms;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), ms);
+      if (error != std::errc() || end != value.data() + value.size() || ms <= 0)
+        return Usage("--splash-ms and --idle-ms need a positive number of milliseconds");
     } else if (option == "--keyboard") {
       if (value != "normal") return Usage("--keyboard knows only \"normal\"");
       requests.normal_keyboard = true;
     } else if (option == "--type") {
       requests.keys = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
     } else if (option == "--open") {
-      if (value != "about" && value != "unicode") return Usage("--open needs about or unicode");
+      if (value != "about" && value != "unicode" && value != "find" && value != "news")
+        return Usage("--open needs about, unicode, find or news");
       requests.open = value;
     } else {
       break;
@@ -79,11 +82,14 @@ int main(int argc, char** argv) {
 
   sarovik::ProgramStart start;
   start.splash_interval_ms = requests.splash_ms;
+  start.recovery_idle_ms = requests.idle_ms;
   start.main_window_shown = [&requests](sarovik::FrmSarovik& window) {
     if (requests.normal_keyboard) window.Run(sarovik::Command::Normal);
     if (requests.open == "unicode") window.Run(sarovik::Command::UnicodeView);
     if (!requests.keys.isEmpty()) TypeKeys(&window.txtMain(), requests.keys);
     if (requests.open == "about") window.Run(sarovik::Command::About);
+    if (requests.open == "find") window.Run(sarovik::Command::Find);
+    if (requests.open == "news") window.Run(sarovik::Command::SurfNews);
   };
   return sarovik::RunProgram(rest_count, rest.data(), start);
 }

@@ -9,6 +9,11 @@
 namespace sarovik {
 namespace {
 
+// For clipboards without Devanagari: asking for Paste Unicode there is a fault.
+void NoUnicodePaste() {
+  ADD_FAILURE() << "Paste Unicode was run";
+}
+
 class ClipboardCommands : public ::testing::Test {
  protected:
   AppState state;
@@ -76,7 +81,7 @@ TEST_F(ClipboardCommands, PasteInsertsTheCodesAsTheyAreAndMarksTheDocumentChange
     state.textboxused = false;
     Select(c.start, c.length);
     clipboard.content = {c.clip, 0};
-    mnuPaste_Click(state, box, clipboard, dialogs);
+    mnuPaste_Click(state, box, clipboard, dialogs, NoUnicodePaste);
     EXPECT_EQ(box.Text(), c.text);
     EXPECT_EQ(box.SelStart(), c.caret);
     EXPECT_EQ(box.SelLength(), 0u);
@@ -88,7 +93,7 @@ TEST_F(ClipboardCommands, PasteInsertsTheCodesAsTheyAreAndMarksTheDocumentChange
 TEST_F(ClipboardCommands, PasteTellsOnceHowManyCharactersHadNoCode) {
   box.SetText("");
   clipboard.content = {"a??b?", 3};
-  mnuPaste_Click(state, box, clipboard, dialogs);
+  mnuPaste_Click(state, box, clipboard, dialogs, NoUnicodePaste);
   EXPECT_EQ(box.Text(), "a??b?");
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].prompt,
@@ -98,10 +103,61 @@ TEST_F(ClipboardCommands, PasteTellsOnceHowManyCharactersHadNoCode) {
   EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::OK);
 
   clipboard.content = {"?", 1};
-  mnuPaste_Click(state, box, clipboard, dialogs);
+  mnuPaste_Click(state, box, clipboard, dialogs, NoUnicodePaste);
   EXPECT_EQ(dialogs.shown.back().prompt,
             "1 character of the pasted text has no code in the Kruti Dev encoding; it was pasted "
             "as \"?\".");
+}
+
+TEST(HoldsDevanagari, FindsDevanagariCharactersAndNothingElse) {
+  const struct {
+    const char* utf8;
+    bool devanagari;
+  } cases[] = {
+      {"", false},
+      {"plain k\u00C6\u20AC", false},
+      {"\u2192\U0001F600", false},
+      {"\u0900", true},
+      {"abc \u0915\u093F", true},
+      {"\u097F", true},
+      {"\u0980", false},
+      {"\u08FF", false},
+      {"\uA8E0", true},
+      {"\uA8FF", true},
+      {"\uA8DF\uA900", false},
+      {"\xE0\xA4", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HoldsDevanagari(c.utf8), c.devanagari) << c.utf8;
+}
+
+TEST_F(ClipboardCommands, DevanagariOnTheClipboardOffersPasteUnicode) {
+  for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+    SCOPED_TRACE(answer == MsgAnswer::Yes ? "Yes" : "No");
+    box.SetText("ab");
+    box.SetSelStart(1);
+    state.textboxused = false;
+    dialogs.shown.clear();
+    clipboard.content = {"??", 2};
+    clipboard.unicode = "\u0915\u093F";
+    dialogs.answers.push_back(answer);
+    int unicode_pastes = 0;
+    mnuPaste_Click(state, box, clipboard, dialogs, [&] { ++unicode_pastes; });
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown[0].prompt,
+              "The clipboard holds Unicode Devanagari. Paste it as Kruti Dev text?");
+    EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.shown[0].title, "Sarovik: Paste");
+    if (answer == MsgAnswer::Yes) {
+      EXPECT_EQ(unicode_pastes, 1);
+      EXPECT_EQ(box.Text(), "ab");
+      EXPECT_EQ(dialogs.shown.size(), 1u);
+    } else {
+      EXPECT_EQ(unicode_pastes, 0);
+      EXPECT_EQ(box.Text(), "a??b");
+      EXPECT_TRUE(state.textboxused);
+      EXPECT_EQ(dialogs.shown.size(), 2u);
+    }
+  }
 }
 
 TEST_F(ClipboardCommands, SelectAllSelectsEverythingAndNothingOnAnEmptyDocument) {

@@ -34,7 +34,7 @@ TEST_F(FindWindow, ANewWindowStartsAtOneWithAnEmptyBoxAndTheFindCaption) {
   EXPECT_EQ(find.cmdfind_caption, "&Find ");
 }
 
-TEST_F(FindWindow, SuccessiveMatchesDoNotOverlapThenFailureClosesAndRecreatesTheWindow) {
+TEST_F(FindWindow, SuccessiveMatchesDoNotOverlapThenFailureKeepsTheWindowAndItsText) {
   box.SetText("kkkk");
   find.Show();
   find.txtfind = "kk";
@@ -44,14 +44,18 @@ TEST_F(FindWindow, SuccessiveMatchesDoNotOverlapThenFailureClosesAndRecreatesThe
   EXPECT_EQ(Click(), std::make_pair(std::size_t{2}, std::size_t{2}));
   EXPECT_TRUE(dialogs.shown.empty());
 
-  find.cmdfind_Click();
+  EXPECT_FALSE(find.cmdfind_Click());
   ExpectFailureReported(1);
-  EXPECT_FALSE(find.visible);
+  EXPECT_TRUE(find.visible);
   EXPECT_EQ(find.position, 1u);
-  EXPECT_EQ(find.txtfind, "");
+  EXPECT_EQ(find.txtfind, "kk");
   EXPECT_EQ(find.cmdfind_caption, "Find Next");
   EXPECT_EQ(box.SelStart(), 2u);
   EXPECT_EQ(box.SelLength(), 2u);
+
+  // The next click starts again at the beginning.
+  EXPECT_EQ(Click(), std::make_pair(std::size_t{0}, std::size_t{2}));
+  EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 TEST_F(FindWindow, ComparisonIsExact) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
+#include <initializer_list>
 
 #include "app/app_state.h"
 #include "app/dialogs.h"
@@ -11,7 +13,7 @@
 namespace sarovik {
 
 // The main window's Find and Replace windows: at most one of each, created when first shown
-// and again after they were closed.
+// and again after they were closed, and placed beside the owner when created.
 class FindReplaceWindows {
  public:
   FindReplaceWindows(AppState& state, TextBox& txtMain, Dialogs& dialogs, QWidget* owner)
@@ -20,17 +22,24 @@ class FindReplaceWindows {
   void mnuFind_Click();
   void mnuReplace_Click();
 
+  // Run on every glyph box of a window when it is created: how typing in it reaches the
+  // keyboard engine.
+  void SetBoxTyping(std::function<void(GlyphLineEdit&)> typing) { box_typing_ = std::move(typing); }
+
   // The windows as they stand; null when closed.
   FrmFind* Find() const { return find_.data(); }
   FrmReplace* Replace() const { return replace_.data(); }
 
  private:
+  void Prepare(QWidget& window, std::initializer_list<GlyphLineEdit*> boxes);
+
   AppState& state_;
   TextBox& txtMain_;
   Dialogs& dialogs_;
   QWidget* owner_;
   QPointer<FrmFind> find_;
   QPointer<FrmReplace> replace_;
+  std::function<void(GlyphLineEdit&)> box_typing_;
 };
 
 }  // namespace sarovik

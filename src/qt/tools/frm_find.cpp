@@ -31,6 +31,8 @@ FrmFind::FrmFind(TextBox& txtMain, Dialogs& dialogs, QWidget* owner)
   layout->addWidget(cmdcancel, 1, 2);
 
   connect(cmdfind, &QPushButton::clicked, this, &FrmFind::cmdfind_Click);
+  // Enter in the box presses the Find button, as in a dialog with a default button.
+  connect(txtfind, &QLineEdit::returnPressed, cmdfind, &QPushButton::click);
   connect(cmdcancel, &QPushButton::clicked, this, &FrmFind::cmdcancel_Click);
   ShowLogicState();
 }
@@ -44,9 +46,13 @@ void FrmFind::ShowWindow() {
 
 void FrmFind::cmdfind_Click() {
   logic_.txtfind = txtfind->Glyphs();
-  logic_.cmdfind_Click();
+  const bool found = logic_.cmdfind_Click();
   ShowLogicState();
-  if (!logic_.visible) hide();
+  if (found) return;
+  // After "No further matches found." the user changes the text or searches again.
+  activateWindow();
+  txtfind->setFocus();
+  txtfind->selectAll();
 }
 
 void FrmFind::cmdcancel_Click() {

@@ -13,8 +13,9 @@ namespace sarovik {
 
 class GlyphLineEdit;
 
-// The Find window, "Sarovik: Find": non-modal, over the main window's text box. Closing it
-// destroys it; after a failed search it hides and starts again at position 1 with an empty box.
+// The Find window, "Sarovik: Find": non-modal, beside the main window's text box. Closing it
+// destroys it; after a failed search it stays with its text, the focus in its box, and the next
+// search starts at the beginning. Enter in the box presses Find.
 class FrmFind : public QWidget {
   Q_OBJECT
 

@@ -13,7 +13,7 @@ FrmReplace::FrmReplace(AppState& state, TextBox& txtMain, QWidget* owner)
     : QWidget(owner, Qt::Tool), state_(state), txtMain_(txtMain) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("frmReplace");
-  setWindowTitle("Sarvik: Replace");
+  setWindowTitle("Sarovik: Replace");
 
   Label1 = new QLabel("Fi&nd what:", this);
   Label1->setObjectName("Label1");

@@ -12,8 +12,8 @@ namespace sarovik {
 
 class GlyphLineEdit;
 
-// The Replace window, "Sarvik: Replace": non-modal, over the main window's text box and its
-// fields. Replace All leaves it open; closing it destroys it.
+// The Replace window, "Sarovik: Replace": non-modal, beside the main window's text box, working
+// on it and its fields. Replace All leaves it open; closing it destroys it.
 class FrmReplace : public QWidget {
   Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace sarovik {
 
@@ -38,6 +39,13 @@ bool EndsWith(const std::string& text, std::string_view tail) {
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// A file read back from disk ends with the line break that Save added; dropping it makes Open
+// followed by Save write the same bytes.
+std::string WithoutSavedLineBreak(std::string bytes) {
+  if (EndsWith(bytes, "\r\n")) bytes.resize(bytes.size() - 2);
+  return bytes;
+}
+
 void ClearDocument(const DocumentContext& doc, const std::string& caption) {
   doc.txtMain.SetText({});
   doc.window.SetCaption(caption);
@@ -50,9 +58,23 @@ void ClearDocument(const DocumentContext& doc, const std::string& caption) {
 bool OfferToSaveChanges(const DocumentContext& doc) {
   Mark(doc);
   if (!doc.state.textboxused) return true;
-  MsgAnswer answer =
-      doc.dialogs.MessageBox(kSaveChangesQuestion, MsgButtons::YesNo, MsgIcon::None, kAppTitle);
+  const MsgAnswer answer = doc.dialogs.MessageBox(kSaveChangesQuestion, MsgButtons::YesNoCancel,
+                                                  MsgIcon::None, kAppTitle);
+  if (answer == MsgAnswer::Cancel) return false;
   return answer != MsgAnswer::Yes || SaveFirst(doc);
+}
+
+bool MayReplace(const DocumentContext& doc, const std::string& path, const std::string& title) {
+  if (!doc.files.Exists(path)) return true;
+  return doc.dialogs.MessageBox(path + " already exists.\nDo you want to replace it?",
+                                MsgButtons::YesNo, MsgIcon::None, title) == MsgAnswer::Yes;
+}
+
+bool HasUnsavedChanges(const DocumentContext& doc) {
+  const FileReadResult file = doc.files.ReadAll(doc.state.NameofFile);
+  if (!file.ok) return false;
+  const std::string text = doc.txtMain.Text();
+  return file.bytes != text && file.bytes != text + "\r\n";
 }
 
 void mnuNew_Click(const DocumentContext& doc) {
@@ -74,7 +96,7 @@ void OpenDocumentFile(const DocumentContext& doc, const std::string& path) {
                         "Sarovik: Open");
     return;
   }
-  doc.txtMain.SetText(file.bytes);
+  doc.txtMain.SetText(WithoutSavedLineBreak(std::move(file.bytes)));
   doc.window.SetCaption("Sarovik: Hindi Word Processor  " + path);
   doc.state.NameofFile = path;
   doc.state.NewFile = false;
@@ -90,18 +112,11 @@ bool mnuSaveAs_Click(const DocumentContext& doc) {
   std::optional<std::string> chosen = doc.dialogs.SaveFileDialog(kSaveFilter);
   if (!chosen || chosen->empty()) return false;
 
-  // The dialog showed the user only the name without the appended extension, so replacing a
-  // file under the final name needs the user's word.
+  // The file dialog does not confirm replacing, so that the one question names the final path,
+  // extension appended or not.
   std::string path = *chosen;
-  if (!EndsWith(path, kOwnExtension)) {
-    path += kOwnExtension;
-    if (doc.files.Exists(path)) {
-      MsgAnswer answer =
-          doc.dialogs.MessageBox(path + " already exists.\nDo you want to replace it?",
-                                 MsgButtons::YesNo, MsgIcon::None, "Sarovik: Save As");
-      if (answer != MsgAnswer::Yes) return false;
-    }
-  }
+  if (!EndsWith(path, kOwnExtension)) path += kOwnExtension;
+  if (!MayReplace(doc, path, "Sarovik: Save As")) return false;
 
   if (!WriteDocument(doc, path)) return false;
   doc.state.NameofFile = path;

@@ -27,9 +27,23 @@ struct DocumentContext {
   DocumentFiles& files;
 };
 
+// The step before a command replaces the document: a document that holds text counts as
+// changed, and a changed one brings the question "Do you want to save changes made to file?"
+// (Yes, No, Cancel). False when the command must stop: Cancel (also Escape and the close box),
+// or Yes without a file written.
+bool OfferToSaveChanges(const DocumentContext& doc);
+// True when nothing stands at path or the user agrees to replace it.
+bool MayReplace(const DocumentContext& doc, const std::string& path, const std::string& title);
+
+// True when the document's file does not hold the text in the editor: the file as Save writes
+// it (the text and one line break) or as Open reads it (the text alone) counts as the same. A
+// file that cannot be read counts as unchanged; whoever reads it next reports it.
+bool HasUnsavedChanges(const DocumentContext& doc);
+
 // Each command that asks "save first?" stops, leaving the document as it is, when the user
 // answers Yes and no file gets written (dialog cancelled, write failed).
 void mnuNew_Click(const DocumentContext& doc);
+// Reads the file's bytes as they stand, except one final line break, which Save writes back.
 void mnuOpen_Click(const DocumentContext& doc);
 // The reading half of Open, for a file named without the dialog (the command line): the file
 // becomes the document with Open's caption and fields, or Open's message says why it could not
@@ -40,10 +54,6 @@ bool mnuSave_Click(const DocumentContext& doc);
 // True when the document file was written.
 bool mnuSaveAs_Click(const DocumentContext& doc);
 void mnuClose_Click(const DocumentContext& doc);
-// The step before a command replaces the document: a document that holds text counts as
-// changed, and a changed one brings the question whether to save it first. False when the user
-// answered Yes and no file got written, so the command stops.
-bool OfferToSaveChanges(const DocumentContext& doc);
 void mnuExit_Click(const DocumentContext& doc);
 
 }  // namespace sarovik

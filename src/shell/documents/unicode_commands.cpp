@@ -105,13 +105,7 @@ void mnuExportUnicode_Click(const DocumentContext& doc) {
   const std::optional<std::string> chosen = doc.dialogs.SaveFileDialog(kUnicodeTextFilter);
   if (!chosen || chosen->empty()) return;
   const std::string path = ExportPath(*chosen);
-  // The dialog asked about replacing only the name the user typed.
-  if (path != *chosen && doc.files.Exists(path)) {
-    const MsgAnswer answer =
-        doc.dialogs.MessageBox(path + " already exists.\nDo you want to replace it?",
-                               MsgButtons::YesNo, MsgIcon::None, kExportTitle);
-    if (answer != MsgAnswer::Yes) return;
-  }
+  if (!MayReplace(doc, path, kExportTitle)) return;
   const FileWriteResult written = doc.files.WriteAll(path, KrutiToUnicode(doc.txtMain.Text()));
   if (!written.ok) {
     doc.dialogs.Message("The file could not be written.\n\n" + path + "\n" + written.error,

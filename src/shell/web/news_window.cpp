@@ -1,5 +1,7 @@
 #include "shell/web/news_window.h"
 
+#include "shell/web/open_in_browser.h"
+
 namespace sarovik {
 
 BrowserPlacement NewsBrowserPlacement(const Desktop& desktop) {
@@ -12,6 +14,32 @@ void frmWeb_Form_Load(NewsBrowser& wBrowser, const Desktop& desktop, const Setti
   const BrowserPlacement p = NewsBrowserPlacement(desktop);
   wBrowser.SetPlacement(p.left, p.top, p.width, p.height);
   wBrowser.Navigate(settings.NewsPageAddress);
+}
+
+std::string NewsFailureReason(std::string_view output, bool crashed, int exit_status) {
+  std::string_view reason;
+  std::size_t start = 0;
+  while (start < output.size()) {
+    std::size_t end = output.find('\n', start);
+    if (end == std::string_view::npos) end = output.size();
+    std::string_view line = output.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.starts_with(kNewsErrorLine) && line.size() > kNewsErrorLine.size())
+      reason = line.substr(kNewsErrorLine.size());
+    start = end + 1;
+  }
+  if (!reason.empty()) return std::string(reason);
+  if (crashed) return "The web engine stopped unexpectedly.";
+  return "The web engine ended with exit status " + std::to_string(exit_status) + ".";
+}
+
+void NewsWindowFailed(const std::string& reason, const Settings& settings, Dialogs& dialogs,
+                      OpenService& service) {
+  const MsgAnswer answer =
+      dialogs.MessageBox("The news window cannot be shown.\n\n" + reason +
+                             "\n\nDo you want to open the news page in your web browser instead?",
+                         MsgButtons::YesNo, MsgIcon::Exclamation, kNewsTitle);
+  if (answer == MsgAnswer::Yes) OpenInBrowser(settings.NewsPageAddress, service, dialogs);
 }
 
 }  // namespace sarovik

@@ -2,8 +2,9 @@
 
 namespace sarovik {
 
-void OpenInBrowser(const std::string& Target, OpenService& service, Dialogs& dialogs) {
-  const OpenResult result = service.Open(Target);
+namespace {
+
+void TellOpenFailure(const std::string& Target, const OpenResult& result, Dialogs& dialogs) {
   switch (result.kind) {
     case OpenResult::Kind::Success:
       return;
@@ -21,6 +22,19 @@ void OpenInBrowser(const std::string& Target, OpenService& service, Dialogs& dia
           kBrowserUnavailableTitle, MsgIcon::Exclamation);
       return;
   }
+}
+
+}  // namespace
+
+void OpenInBrowser(const std::string& Target, OpenService& service, Dialogs& dialogs) {
+  TellOpenFailure(Target, service.Open(Target), dialogs);
+}
+
+void OpenHelpPage(const std::string& page, OpenService& service, Dialogs& dialogs,
+                  HelpWindow& help) {
+  const OpenResult result = service.Open(page);
+  if (result.kind == OpenResult::Kind::Success || help.ShowHelpPage(page)) return;
+  TellOpenFailure(page, result, dialogs);
 }
 
 }  // namespace sarovik

@@ -5,12 +5,12 @@
 
 namespace sarovik {
 
-void mnuTips_Click(OpenService& service, Dialogs& dialogs) {
-  OpenInBrowser(kHowToUsePage, service, dialogs);
+void mnuTips_Click(OpenService& service, Dialogs& dialogs, HelpWindow& help) {
+  OpenHelpPage(kHowToUsePage, service, dialogs, help);
 }
 
-void mnuLayouts_Click(OpenService& service, Dialogs& dialogs) {
-  OpenInBrowser(kLayoutsPage, service, dialogs);
+void mnuLayouts_Click(OpenService& service, Dialogs& dialogs, HelpWindow& help) {
+  OpenHelpPage(kLayoutsPage, service, dialogs, help);
 }
 
 void mnuVisitSite_Click(OpenService& service, Dialogs& dialogs, const Settings& settings) {

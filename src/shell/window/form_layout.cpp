@@ -1,5 +1,7 @@
 #include "shell/window/form_layout.h"
 
+#include <algorithm>
+
 namespace sarovik {
 
 namespace {
@@ -16,16 +18,28 @@ BoxPlacement TextBoxPlacement(const Desktop& desktop) {
   return {kBoxLeft, kBoxTop, w - w / 80.0f, h - h / 6.0f};
 }
 
-void Form_Load(AppState& state, TextBox& txtMain, const Desktop& desktop) {
+BoxPlacement TextBoxPlacement(const Desktop& desktop, const ClientArea& client) {
+  const float widest = std::max(0.0f, client.width - kBoxLeft - kBoxLeft);
+  const float tallest = std::max(0.0f, client.height - kBoxTop - kBoxLeft);
+  if (client.maximized) {
+    const BoxPlacement screen = TextBoxPlacement(desktop);
+    return {kBoxLeft, kBoxTop,
+            std::clamp(screen.width, 0.0f, std::max(0.0f, client.width - kBoxLeft)), tallest};
+  }
+  return {kBoxLeft, kBoxTop, widest, tallest};
+}
+
+void Form_Load(AppState& state, TextBox& txtMain, const Desktop& desktop,
+               const ClientArea& client) {
   state.FontUsed = "Kruti Dev 010";
   state.keyboard = kModeInscript;
-  Form_Resize(txtMain, desktop);
+  Form_Resize(txtMain, desktop, client);
   state.IsCharz = false;
   state.NewFile = true;
 }
 
-void Form_Resize(TextBox& txtMain, const Desktop& desktop) {
-  const BoxPlacement p = TextBoxPlacement(desktop);
+void Form_Resize(TextBox& txtMain, const Desktop& desktop, const ClientArea& client) {
+  const BoxPlacement p = TextBoxPlacement(desktop, client);
   txtMain.SetLeft(p.left);
   txtMain.SetTop(p.top);
   txtMain.SetHeight(p.height);

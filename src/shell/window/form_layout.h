@@ -14,12 +14,26 @@ struct BoxPlacement {
   float height;
 };
 
-// Fixed offsets, the size taken from the whole screen; the window's own size plays no part.
+// The main window's client area, in twips, and whether the window fills the screen that the
+// desktop measures (maximized on it).
+struct ClientArea {
+  float width;
+  float height;
+  bool maximized;
+};
+
+// Fixed offsets, the size taken from the whole screen.
 BoxPlacement TextBoxPlacement(const Desktop& desktop);
+// Where the box goes in a window of that client area. Maximized on the measured screen, the box
+// keeps the screen placement's left, top and width, and reaches down to the bottom margin, so
+// no empty band is left under it; any other window gets the box sized from its client area
+// with the same left and top and a margin of the left one's width to the right and below. The
+// box never reaches past the client area, so its caret line and scroll bar stay in sight.
+BoxPlacement TextBoxPlacement(const Desktop& desktop, const ClientArea& client);
 
 // Form_Load of the main window: the start values of the fields it sets, and the box placed.
-void Form_Load(AppState& state, TextBox& txtMain, const Desktop& desktop);
-// Form_Resize of the main window: the box placed again, as at loading.
-void Form_Resize(TextBox& txtMain, const Desktop& desktop);
+void Form_Load(AppState& state, TextBox& txtMain, const Desktop& desktop, const ClientArea& client);
+// Form_Resize of the main window: the box placed again for the window's client area.
+void Form_Resize(TextBox& txtMain, const Desktop& desktop, const ClientArea& client);
 
 }  // namespace sarovik

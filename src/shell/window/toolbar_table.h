@@ -72,7 +72,7 @@ inline constexpr auto kToolbarButtons = std::to_array<ToolbarButton>({
     {"KeyboardOld", "Keyboard Old (Remington)", 11},
     {"KeyboardNew", "Keyboard Inscript", 12},
     {nullptr, nullptr, 0},
-    {"Sentences", "Count Lines", 14},
+    {"Sentences", "Count Sentences", 14},
     {"Characters", "Count Characters", 16},
     {"Words", "Count Words", 15},
     {nullptr, nullptr, 0},

@@ -50,11 +50,14 @@ TEST(DocumentRoundTrip, TypeSaveAsOpenThroughTheMainWindow) {
   window.Run(Command::Open);
   EXPECT_EQ(dialogs.Messages(),
             std::vector<std::string>{"Do you want to save changes made to file?"});
-  EXPECT_TRUE(testing::SameBytes(testing::ReadBytes(written), box.Text()));
+  // The line break Save added is not part of the text, so saving again writes the same bytes.
+  EXPECT_TRUE(testing::SameBytes(typed, box.Text()));
   EXPECT_EQ(window.Caption(), "Sarovik: Hindi Word Processor  " + written);
   EXPECT_FALSE(window.State().NewFile);
   EXPECT_FALSE(window.State().textboxused);
   EXPECT_EQ(window.State().NameofFile, written);
+  window.Run(Command::Save);
+  EXPECT_TRUE(testing::SameBytes(typed + "\r\n", testing::ReadBytes(written)));
 }
 
 // File > Open of a pipe or a device: the window neither freezes nor reads without end; it says

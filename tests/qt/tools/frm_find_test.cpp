@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "engine/text_box_model.h"
@@ -54,7 +55,7 @@ TEST_F(FindWindowTest, ShowsItsControlsAsSpecifiedAndIsNotModal) {
   EXPECT_EQ(find.txtfind->font().pointSize(), 12);
 }
 
-TEST_F(FindWindowTest, ClicksSelectSuccessiveMatchesThenFailureHidesAndResetsTheWindow) {
+TEST_F(FindWindowTest, ClicksSelectSuccessiveMatchesThenFailureKeepsTheWindowAndItsText) {
   box.SetText("kkkk");
   FrmFind& find = Open();
   Type(find, "kk");
@@ -66,21 +67,64 @@ TEST_F(FindWindowTest, ClicksSelectSuccessiveMatchesThenFailureHidesAndResetsThe
   EXPECT_EQ(box.SelStart(), 2u);
   EXPECT_TRUE(dialogs.shown.empty());
 
+  find.txtfind->setCursorPosition(1);
+  QTest::mouseClick(&owner, Qt::LeftButton);
   ClickFind(find);
   ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{"No further matches found."});
   EXPECT_EQ(dialogs.shown[0].title, "Sarovik: Find Next");
-  EXPECT_FALSE(find.isVisible());
-  EXPECT_EQ(find.txtfind->text(), "");
+  EXPECT_TRUE(find.isVisible());
+  EXPECT_EQ(find.txtfind->text(), "kk");
+  EXPECT_EQ(find.txtfind->selectedText(), "kk");
+  EXPECT_EQ(find.focusWidget(), find.txtfind);
   EXPECT_EQ(find.cmdfind->text(), "Find Next");
 
-  // The next Find command shows that window as it stands, and it searches from the start.
+  // Searching again starts at the beginning, and the Find command shows the same window.
+  ClickFind(find);
+  EXPECT_EQ(box.SelStart(), 0u);
   FrmFind& again = Open();
   EXPECT_EQ(&again, &find);
-  EXPECT_TRUE(again.isVisible());
-  EXPECT_EQ(again.cmdfind->text(), "Find Next");
-  Type(again, "kk");
-  ClickFind(again);
-  EXPECT_EQ(box.SelStart(), 0u);
+  EXPECT_EQ(again.txtfind->text(), "kk");
+}
+
+TEST_F(FindWindowTest, EnterInTheBoxPressesFindAndFindNext) {
+  box.SetText("abab");
+  FrmFind& find = Open();
+  Type(find, "b");
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    QTest::keyClick(find.txtfind, static_cast<Qt::Key>(key));
+    EXPECT_EQ(find.cmdfind->text(), "Find Next");
+  }
+  EXPECT_EQ(box.SelStart(), 3u);
+  EXPECT_EQ(box.SelLength(), 1u);
+  EXPECT_EQ(find.txtfind->text(), "b");
+}
+
+// Tool windows open beside the owner when the screen has room, else over its lower right
+// corner; never over the menus and first lines at its top, never off the screen.
+TEST_F(FindWindowTest, OpensBesideItsOwner) {
+  const QRect screen = owner.screen()->availableGeometry();
+  const struct {
+    const char* name;
+    QRect owner;
+    bool right_of_owner;
+  } cases[] = {
+      {"small owner", QRect(0, 0, 300, 300), true},
+      {"owner filling the screen", screen, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (windows.Find()) delete windows.Find();
+    owner.setGeometry(c.owner);
+    owner.show();
+    FrmFind& find = Open();
+    const QRect at = find.frameGeometry();
+    EXPECT_TRUE(screen.contains(at)) << at.x() << "," << at.y();
+    EXPECT_GT(at.top(), owner.frameGeometry().top() + 100);
+    if (c.right_of_owner)
+      EXPECT_GT(at.left(), owner.frameGeometry().right());
+    else
+      EXPECT_GT(at.top(), owner.frameGeometry().center().y());
+  }
 }
 
 TEST_F(FindWindowTest, FindWhileOpenKeepsTheWindowAndItsState) {

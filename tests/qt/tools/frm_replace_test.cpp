@@ -37,7 +37,7 @@ TEST_F(ReplaceWindowTest, ShowsItsControlsAsSpecifiedAndIsNotModal) {
   FrmReplace& replace = Open();
   EXPECT_TRUE(replace.isVisible());
   EXPECT_FALSE(replace.isModal());
-  EXPECT_EQ(replace.windowTitle(), "Sarvik: Replace");
+  EXPECT_EQ(replace.windowTitle(), "Sarovik: Replace");
   EXPECT_EQ(replace.Label1->text(), "Fi&nd what:");
   EXPECT_EQ(replace.Label2->text(), "Re&place with:");
   EXPECT_EQ(replace.cmdreplaceall->text(), "Replace &All");

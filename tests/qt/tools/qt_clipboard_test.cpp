@@ -49,10 +49,15 @@ TEST(QtClipboard, PastingCharactersWithoutACodeTellsTheUserOnce) {
   TextBoxModel box("xy");
   box.SetSelStart(1);
   testing::ScriptedDialogs dialogs;
-  mnuPaste_Click(state, box, clipboard, dialogs);
+  // No to pasting the Devanagari as Kruti Dev text: it arrives as question marks.
+  dialogs.answers.push_back(MsgAnswer::No);
+  int unicode_pastes = 0;
+  mnuPaste_Click(state, box, clipboard, dialogs, [&] { ++unicode_pastes; });
+  EXPECT_EQ(unicode_pastes, 0);
   EXPECT_EQ(box.Text(), "x?? a??y");
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt,
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].prompt, kPasteDevanagariQuestion);
+  EXPECT_EQ(dialogs.shown[1].prompt,
             "4 characters of the pasted text have no code in the Kruti Dev encoding; each was "
             "pasted as \"?\".");
   EXPECT_TRUE(state.textboxused);

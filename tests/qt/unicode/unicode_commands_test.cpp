@@ -198,25 +198,24 @@ TEST_F(UnicodeCommandsTest, ExportGivesANameWithoutExtensionTheTextExtension) {
   }
 }
 
-TEST_F(UnicodeCommandsTest, ExportAsksBeforeReplacingAFileUnderTheLongerName) {
-  WriteFile(Path("notes.txt"), "old");
+// The file dialog does not confirm replacing, so Export asks once under the final name, typed in
+// full or with ".txt" appended.
+TEST_F(UnicodeCommandsTest, ExportAsksBeforeReplacingAnExistingFile) {
   box_.SetText("fd");
-  for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
-    dialogs_.files.push_back(Path("notes"));
-    dialogs_.answers.push_back(answer);
-    mnuExportUnicode_Click(Doc());
-    EXPECT_EQ(ReadFile(Path("notes.txt")), answer == MsgAnswer::Yes ? "कि" : "old");
+  for (const char* chosen : {"notes", "notes.txt"}) {
+    WriteFile(Path("notes.txt"), "old");
+    dialogs_.shown.clear();
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+      dialogs_.files.push_back(Path(chosen));
+      dialogs_.answers.push_back(answer);
+      mnuExportUnicode_Click(Doc());
+      EXPECT_EQ(ReadFile(Path("notes.txt")), answer == MsgAnswer::Yes ? "कि" : "old") << chosen;
+    }
+    EXPECT_EQ(dialogs_.Messages(),
+              (std::vector<std::string>(
+                  2, Path("notes.txt") + " already exists.\nDo you want to replace it?")))
+        << chosen;
   }
-  EXPECT_EQ(dialogs_.Messages(),
-            (std::vector<std::string>(
-                2, Path("notes.txt") + " already exists.\nDo you want to replace it?")));
-  // The name the user typed in full was the dialog's own business.
-  dialogs_.shown.clear();
-  dialogs_.files.push_back(Path("notes.txt"));
-  box_.SetText("dey");
-  mnuExportUnicode_Click(Doc());
-  EXPECT_EQ(ReadFile(Path("notes.txt")), "कमल");
-  EXPECT_TRUE(dialogs_.Messages().empty());
 }
 
 TEST_F(UnicodeCommandsTest, ExportCancelledOrFailingWritesNothingAndSaysWhy) {
@@ -286,6 +285,14 @@ TEST_F(UnicodeCommandsTest, ImportOffersToSaveUnsavedChangesFirst) {
   EXPECT_EQ(box_.Text(), "fd");
   ASSERT_EQ(dialogs_.shown.size(), 2u);
   EXPECT_EQ(dialogs_.shown[1].kind, "save");
+
+  // Cancel: nothing is saved and no file is asked for.
+  dialogs_.shown.clear();
+  dialogs_.answers.push_back(MsgAnswer::Cancel);
+  mnuImportUnicode_Click(Doc());
+  EXPECT_EQ(box_.Text(), "fd");
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].buttons, MsgButtons::YesNoCancel);
 }
 
 TEST_F(UnicodeCommandsTest, ImportThatCannotReadOrIsCancelledLeavesTheDocument) {
@@ -355,6 +362,7 @@ TEST_F(UnicodeCommandsTest, CorpusSurvivesImportAndExport) {
 
     state_.textboxused = false;
     box_.SetText({});
+    QFile::remove(QString::fromStdString(Path("out.txt")));
     dialogs_.files.push_back(corpus);
     dialogs_.files.push_back(Path("out.txt"));
     mnuImportUnicode_Click(Doc());

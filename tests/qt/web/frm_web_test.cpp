@@ -1,4 +1,4 @@
-#include "qt/web/frm_web.h"
+#include "qt/news/frm_web.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "net/child_process.h"
 #include "net/loopback.h"
+#include "qt/web/news_process.h"
 #include "shell/web/web_commands.h"
 #include "support/recording_desktop.h"
 #include "support/scripted_dialogs.h"
@@ -48,26 +49,22 @@ class NewsSite {
   std::unique_ptr<ChildProcess> server_;
 };
 
-// A window closed with WA_DeleteOnClose goes at the next round of the event loop.
-void WaitUntilGone(const QPointer<frmWeb>& window) {
-  for (int i = 0; i < 50 && !window.isNull(); ++i) QTest::qWait(100);
-}
+class NoOpenService : public OpenService {
+ public:
+  OpenResult Open(const std::string&) override { throw std::logic_error("nothing to open"); }
+};
 
-TEST(frmWeb, LoadsTheNewsPageOnceInOneMaximizedWindow) {
+TEST(frmWeb, PlacesTheBrowserFromTheScreenAndLoadsTheNewsPage) {
   NewsSite site;
   RecordingDesktop desktop;  // 1024 by 768 pixels
   Settings settings;
   settings.NewsPageAddress = site.Address();
-  QtNewsWindows news(desktop, settings);
-  ScriptedDialogs dialogs;
-
-  mnuSurfNews_Click(dialogs, news, settings);
-  QPointer<frmWeb> window = news.Window();
-  ASSERT_TRUE(window);
+  auto* window = new frmWeb(desktop, settings);
+  QPointer<frmWeb> alive = window;
+  window->showMaximized();
   QWebEngineView* browser = window->wBrowser();
   QSignalSpy finished(browser, &QWebEngineView::loadFinished);
   ASSERT_TRUE(finished.wait(60000)) << "the news page did not load";
-  QSignalSpy loads(browser, &QWebEngineView::loadStarted);
   EXPECT_TRUE(finished.takeFirst().at(0).toBool());
   EXPECT_EQ(browser->title(), QStringLiteral("Samachar"));
   EXPECT_EQ(browser->url().toString().toStdString(), site.Address());
@@ -78,28 +75,43 @@ TEST(frmWeb, LoadsTheNewsPageOnceInOneMaximizedWindow) {
   // 100, 150, 15168 and 10240 twips.
   EXPECT_EQ(browser->geometry(), QRect(7, 10, 1011, 683));
 
-  // Asked again while open: the same window, brought forward, its page not loaded again.
+  window->close();
+  for (int i = 0; i < 50 && alive; ++i) QTest::qWait(100);
+  EXPECT_TRUE(alive.isNull());
+}
+
+// The news program itself, as the editor runs it: one process, loading the page once.
+TEST(NewsProgram, LoadsTheNewsPageOnceInOneProcess) {
+  NewsSite site;
+  Settings settings;
+  settings.NewsPageAddress = site.Address();
+  ScriptedDialogs dialogs;
+  NoOpenService service;
+  QtNewsWindows news(settings, dialogs, service);
+  QSignalSpy loaded(&news, &QtNewsWindows::PageLoaded);
+
+  mnuSurfNews_Click(dialogs, news, settings);
+  ASSERT_TRUE(news.NewsWindowOpen());
+  QPointer<QProcess> first = news.Process();
+  ASSERT_TRUE(loaded.wait(60000)) << "the news page did not load";
+  EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
+
+  // Asked again while open: the same process, brought forward, its page not loaded again.
   mnuSurfNews_Click(dialogs, news, settings);
   QTest::qWait(1000);
-  EXPECT_EQ(news.Window(), window.data());
-  EXPECT_EQ(loads.count(), 0);
+  EXPECT_EQ(news.Process(), first.data());
+  EXPECT_EQ(loaded.count(), 0);
   EXPECT_EQ(dialogs.Messages(),
             std::vector<std::string>(2, "News website is loading, please wait a while"));
 
-  // Closed, it is gone; the next time a new window loads the page afresh.
-  window->close();
-  WaitUntilGone(window);
-  EXPECT_TRUE(window.isNull());
+  // Closed, it is gone without a word; the next time a new process loads the page afresh.
+  news.Close();
   EXPECT_FALSE(news.NewsWindowOpen());
   mnuSurfNews_Click(dialogs, news, settings);
-  ASSERT_TRUE(news.Window());
-  QSignalSpy again(news.Window()->wBrowser(), &QWebEngineView::loadFinished);
-  ASSERT_TRUE(again.wait(60000));
-  EXPECT_EQ(news.Window()->wBrowser()->title(), QStringLiteral("Samachar"));
-  window = news.Window();
-  window->close();
-  WaitUntilGone(window);
-  EXPECT_FALSE(news.NewsWindowOpen());
+  ASSERT_TRUE(loaded.wait(60000));
+  EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
+  news.Close();
+  EXPECT_EQ(dialogs.Messages().size(), 3u);
 }
 
 }  // namespace

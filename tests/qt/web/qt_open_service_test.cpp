@@ -1,4 +1,5 @@
 #include "qt/web/qt_open_service.h"
+#include "qt/web/frm_help.h"
 
 #include <gtest/gtest.h>
 
@@ -34,20 +35,27 @@ struct WithOpener : ::testing::Test {
 
 TEST_F(WithOpener, LayoutsPageOfTheProgramsFolderFromAnyWorkingDirectory) {
   QTemporaryDir elsewhere;
+  const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
   QtOpenService service;
-  mnuLayouts_Click(service, dialogs);
+  QtHelpWindows help(service, nullptr);
+  mnuLayouts_Click(service, dialogs, help);
   EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(help.Window(), nullptr) << "the browser shows the page";
   const QString page = QCoreApplication::applicationDirPath() + "/help/layouts.htm";
   EXPECT_EQ(tools.Opened(), QUrl::fromLocalFile(page).toString().toStdString());
   EXPECT_TRUE(QFile::exists(page)) << "the help pages are copied beside the program";
+  // The next tests' openers must not start in a folder that is gone.
+  QDir::setCurrent(before);
 }
 
 TEST_F(WithOpener, RelativeTargetFallsBackToTheNextFolder) {
   QTemporaryDir program, share;
   Touch(share.filePath("help/how_to_use_sarovik.htm"));
   QtOpenService service({program.path(), share.path()});
-  mnuTips_Click(service, dialogs);
+  QtHelpWindows help(service, nullptr);
+  mnuTips_Click(service, dialogs, help);
+  EXPECT_EQ(help.Window(), nullptr);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(
       tools.Opened(),

@@ -58,20 +58,48 @@ class DocumentCommands : public ::testing::Test {
   const testing::ScriptedDialogs::Shown& LastShown() const { return dialogs.shown.back(); }
 };
 
-TEST_F(DocumentCommands, SaveAsWritesTextAndOneLineBreakAndOpenReadsEveryByteBack) {
+TEST_F(DocumentCommands, SaveAsWritesTextAndOneLineBreakAndOpenThenSaveWritesTheSameBytes) {
   const std::string path = folder.File("abc.svk");
   box.SetText("abc");
   dialogs.files.push_back(path);
   EXPECT_TRUE(mnuSaveAs_Click(doc));
   EXPECT_TRUE(SameBytes("abc\r\n", ReadBytes(path)));
 
-  dialogs.answers.push_back(MsgAnswer::No);
-  dialogs.files.push_back(path);
-  mnuOpen_Click(doc);
-  EXPECT_EQ(box.Text(), "abc\r\n");
+  for (int round = 0; round < 3; ++round) {
+    dialogs.answers.push_back(MsgAnswer::No);
+    dialogs.files.push_back(path);
+    mnuOpen_Click(doc);
+    EXPECT_EQ(box.Text(), "abc");
+    EXPECT_TRUE(mnuSave_Click(doc));
+    EXPECT_TRUE(SameBytes("abc\r\n", ReadBytes(path)));
+  }
+}
 
-  EXPECT_TRUE(mnuSave_Click(doc));
-  EXPECT_TRUE(SameBytes("abc\r\n\r\n", ReadBytes(path)));
+// Only one final carriage return and line feed is the line break Save adds; every other byte,
+// a lone CR or LF at the end included, is the user's.
+TEST_F(DocumentCommands, OpenDropsOneFinalLineBreakAndKeepsEveryOtherByte) {
+  const struct {
+    const char* name;
+    std::string file;
+    std::string text;
+  } cases[] = {
+      {"one break", "abc\r\n", "abc"}, {"two breaks", "abc\r\n\r\n", "abc\r\n"},
+      {"only a break", "\r\n", ""},    {"empty", "", ""},
+      {"lone CR", "abc\r", "abc\r"},   {"lone LF", "abc\n", "abc\n"},
+      {"LF CR", "abc\n\r", "abc\n\r"}, {"break inside", "a\r\nb", "a\r\nb"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.File("case.txt");
+    WriteBytes(path, c.file);
+    box.SetText({});
+    state.textboxused = false;
+    dialogs.files.push_back(path);
+    mnuOpen_Click(doc);
+    EXPECT_TRUE(SameBytes(c.text, box.Text()));
+    EXPECT_TRUE(mnuSave_Click(doc));
+    EXPECT_TRUE(SameBytes(c.text + "\r\n", ReadBytes(path)));
+  }
 }
 
 TEST_F(DocumentCommands, EmptyDocumentSavesAsTheTwoBytesOfALineBreak) {
@@ -130,7 +158,7 @@ TEST_F(DocumentCommands, SaveAsAppendsTheOwnExtensionUnlessThePathEndsInItExactl
 TEST_F(DocumentCommands, SaveAsLeavesTextboxusedAlone) {
   for (bool used : {false, true}) {
     state.textboxused = used;
-    dialogs.files.push_back(folder.File("a.svk"));
+    dialogs.files.push_back(folder.File(used ? "used.svk" : "unused.svk"));
     EXPECT_TRUE(mnuSaveAs_Click(doc));
     EXPECT_EQ(state.textboxused, used);
   }
@@ -150,34 +178,53 @@ TEST_F(DocumentCommands, CancelledOrEmptySaveAsWritesNothingAndChangesNothing) {
   EXPECT_EQ(window.caption, kStartCaption);
 }
 
-TEST_F(DocumentCommands, SaveAsAsksBeforeReplacingAFileUnderTheAppendedName) {
-  const std::string appended = folder.File("letter.svk");
-  WriteBytes(appended, "old");
+// The file dialog does not confirm replacing, so Save As asks once, whether the user typed the
+// final name or the extension was appended to it.
+TEST_F(DocumentCommands, SaveAsAsksBeforeReplacingAnExistingFile) {
+  const struct {
+    const char* chosen;
+    const char* written;
+  } cases[] = {
+      {"letter", "letter.svk"},
+      {"chosen.svk", "chosen.svk"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    const std::string written = folder.File(c.written);
+    WriteBytes(written, "old");
+    state = AppState{};
+    window.caption = kStartCaption;
+    box.SetText("new");
 
-  dialogs.files.push_back(folder.File("letter"));
-  dialogs.answers.push_back(MsgAnswer::No);
-  box.SetText("new");
-  EXPECT_FALSE(mnuSaveAs_Click(doc));
-  EXPECT_EQ(LastShown().prompt, appended + " already exists.\nDo you want to replace it?");
-  EXPECT_EQ(LastShown().buttons, MsgButtons::YesNo);
-  EXPECT_EQ(ReadBytes(appended), "old");
-  EXPECT_TRUE(state.NewFile);
-  EXPECT_EQ(window.caption, kStartCaption);
+    dialogs.shown.clear();
+    dialogs.files.push_back(folder.File(c.chosen));
+    dialogs.answers.push_back(MsgAnswer::No);
+    EXPECT_FALSE(mnuSaveAs_Click(doc));
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(LastShown().prompt, written + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(LastShown().title, "Sarovik: Save As");
+    EXPECT_EQ(LastShown().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ReadBytes(written), "old");
+    EXPECT_TRUE(state.NewFile);
+    EXPECT_EQ(state.NameofFile, "");
+    EXPECT_EQ(window.caption, kStartCaption);
 
-  dialogs.files.push_back(folder.File("letter"));
-  dialogs.answers.push_back(MsgAnswer::Yes);
-  EXPECT_TRUE(mnuSaveAs_Click(doc));
-  EXPECT_EQ(ReadBytes(appended), "new\r\n");
+    dialogs.shown.clear();
+    dialogs.files.push_back(folder.File(c.chosen));
+    dialogs.answers.push_back(MsgAnswer::Yes);
+    EXPECT_TRUE(mnuSaveAs_Click(doc));
+    EXPECT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(ReadBytes(written), "new\r\n");
+    EXPECT_FALSE(state.NewFile);
+  }
 }
 
-TEST_F(DocumentCommands, SaveAsReplacesAFileTheUserChoseByItsOwnName) {
-  const std::string path = folder.File("chosen.svk");
-  WriteBytes(path, "old");
+TEST_F(DocumentCommands, SaveAsOfANewNameAsksNothing) {
   box.SetText("new");
-  dialogs.files.push_back(path);
+  dialogs.files.push_back(folder.File("fresh.svk"));
   EXPECT_TRUE(mnuSaveAs_Click(doc));
-  EXPECT_EQ(dialogs.Messages().size(), 0u);
-  EXPECT_EQ(ReadBytes(path), "new\r\n");
+  EXPECT_TRUE(dialogs.Messages().empty());
+  EXPECT_EQ(ReadBytes(folder.File("fresh.svk")), "new\r\n");
 }
 
 TEST_F(DocumentCommands, FailedSaveAsTellsWhyAndChangesNoFieldAndNoCaption) {
@@ -200,6 +247,7 @@ TEST_F(DocumentCommands, SaveOntoAFolderFailsWithTheReasonAndLeavesTheFolder) {
   const std::string path = folder.File("taken.svk");
   std::filesystem::create_directory(path);
   dialogs.files.push_back(path);
+  dialogs.answers.push_back(MsgAnswer::Yes);
   EXPECT_FALSE(mnuSaveAs_Click(doc));
   EXPECT_EQ(LastShown().prompt, "The file could not be saved.\n\n" + path + "\nIs a directory");
   EXPECT_TRUE(std::filesystem::is_directory(path));
@@ -266,7 +314,7 @@ TEST_F(DocumentCommands, NewRightAfterSaveStillAsksBecauseTheTextIsNotEmpty) {
   dialogs.answers.push_back(MsgAnswer::No);
   mnuNew_Click(doc);
   EXPECT_EQ(dialogs.Messages().back(), kSaveChanges);
-  EXPECT_EQ(LastShown().buttons, MsgButtons::YesNo);
+  EXPECT_EQ(LastShown().buttons, MsgButtons::YesNoCancel);
   EXPECT_EQ(LastShown().title, "Sarovik1.0");
   EXPECT_EQ(box.Text(), "");
   EXPECT_EQ(window.caption, kNewCaption);
@@ -304,8 +352,8 @@ TEST_F(DocumentCommands, YesWithoutAWrittenFileStopsEveryCommandThatWouldDiscard
     MsgButtons buttons;
   };
   const Step steps[] = {
-      {"New", mnuNew_Click, MsgButtons::YesNo},
-      {"Open", mnuOpen_Click, MsgButtons::YesNo},
+      {"New", mnuNew_Click, MsgButtons::YesNoCancel},
+      {"Open", mnuOpen_Click, MsgButtons::YesNoCancel},
       {"Close", mnuClose_Click, MsgButtons::YesNoCancel},
       {"Exit", mnuExit_Click, MsgButtons::YesNoCancel},
   };
@@ -329,6 +377,29 @@ TEST_F(DocumentCommands, YesWithoutAWrittenFileStopsEveryCommandThatWouldDiscard
       EXPECT_EQ(dialogs.shown.back().kind, write_fails ? "message" : "save");
       EXPECT_TRUE(dialogs.files.empty());
     }
+  }
+}
+
+// Cancel (also the box's close box and Escape) stops New and Open before anything happens.
+TEST_F(DocumentCommands, CancelOnTheSaveChangesQuestionStopsNewAndOpen) {
+  const struct {
+    const char* name;
+    void (*command)(const DocumentContext&);
+  } commands[] = {{"New", mnuNew_Click}, {"Open", mnuOpen_Click}};
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.name);
+    box.SetText("precious");
+    state.textboxused = true;
+    dialogs.shown.clear();
+    dialogs.answers.push_back(MsgAnswer::Cancel);
+    c.command(doc);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown.front().prompt, kSaveChanges);
+    EXPECT_EQ(box.Text(), "precious");
+    EXPECT_TRUE(state.textboxused);
+    EXPECT_TRUE(state.NewFile);
+    EXPECT_EQ(window.caption, kStartCaption);
+    EXPECT_EQ(files.writes, 0);
   }
 }
 
@@ -409,6 +480,7 @@ TEST_F(DocumentCommands, CloseAnswers) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     box.SetText("old");
     state.textboxused = false;
+    std::filesystem::remove(path);
     dialogs.files.push_back(path);
     ASSERT_TRUE(mnuSaveAs_Click(doc));
     const std::string caption = window.caption;

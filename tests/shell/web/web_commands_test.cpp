@@ -26,18 +26,61 @@ class ScriptedOpenService : public OpenService {
   }
 };
 
+// The program's own help window, recording the pages it was asked for.
+class RecordingHelp : public HelpWindow {
+ public:
+  bool found = true;
+  std::vector<std::string> pages;
+  bool ShowHelpPage(const std::string& page) override {
+    pages.push_back(page);
+    return found;
+  }
+};
+
 TEST(OpenInBrowser, CommandsOpenTheirPageAndSayNothingOnSuccess) {
   ScriptedOpenService service;
   ScriptedDialogs dialogs;
+  RecordingHelp help;
   Settings settings;
   settings.WebsiteAddress = "https://site.example/";
-  mnuTips_Click(service, dialogs);
-  mnuLayouts_Click(service, dialogs);
+  mnuTips_Click(service, dialogs, help);
+  mnuLayouts_Click(service, dialogs, help);
   mnuVisitSite_Click(service, dialogs, settings);
   EXPECT_EQ(service.targets,
             (std::vector<std::string>{"help/how_to_use_sarovik.htm", "help/layouts.htm",
                                       "https://site.example/"}));
   EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(help.pages.empty());
+}
+
+// Without a browser the help pages show in the program's own window; only a page that window
+// cannot find either is reported.
+TEST(OpenInBrowser, HelpPagesWithoutABrowserGoToTheOwnHelpWindow) {
+  const struct {
+    OpenResult result;
+    bool found;
+    std::size_t messages;
+  } cases[] = {
+      {{OpenResult::Kind::NoAssociation, 31}, true, 0},
+      {{OpenResult::Kind::Failure, 4}, true, 0},
+      {{OpenResult::Kind::Failure, 2}, false, 1},
+      {{OpenResult::Kind::NoAssociation, 31}, false, 1},
+  };
+  for (const auto& c : cases) {
+    ScriptedOpenService service;
+    service.result = c.result;
+    ScriptedDialogs dialogs;
+    RecordingHelp help;
+    help.found = c.found;
+    mnuLayouts_Click(service, dialogs, help);
+    mnuTips_Click(service, dialogs, help);
+    EXPECT_EQ(help.pages,
+              (std::vector<std::string>{"help/layouts.htm", "help/how_to_use_sarovik.htm"}));
+    ASSERT_EQ(dialogs.shown.size(), 2 * c.messages);
+    if (c.messages != 0) {
+      EXPECT_EQ(dialogs.shown[0].title, "Browser Unavailable");
+    }
+  }
 }
 
 TEST(OpenInBrowser, FailuresShowTheirMessage) {
@@ -180,6 +223,47 @@ TEST(NewsWindow, BrowserIsPlacedFromTheScreenAndLoadsTheNewsPage) {
     frmWeb_Form_Load(browser, desktop, settings);
     EXPECT_EQ(browser.placement, c.expected);
     EXPECT_EQ(browser.addresses, std::vector<std::string>{"http://news.example/"});
+  }
+}
+
+TEST(NewsWindow, FailureReasonIsTheLastErrorLineElseWhatTheExitTells) {
+  const struct {
+    const char* output;
+    bool crashed;
+    int status;
+    const char* reason;
+  } cases[] = {
+      {"error: No sandbox.\n", false, 3, "No sandbox."},
+      {"loaded 0\nerror: first\r\nerror: second\n", false, 3, "second"},
+      {"error: no line break", true, 0, "no line break"},
+      {"error: \n", false, 1, "The web engine ended with exit status 1."},
+      {"loaded 1\n", true, 0, "The web engine stopped unexpectedly."},
+      {"", false, 134, "The web engine ended with exit status 134."},
+      {"Error: other case\n", false, 2, "The web engine ended with exit status 2."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    EXPECT_EQ(NewsFailureReason(c.output, c.crashed, c.status), c.reason);
+  }
+}
+
+TEST(NewsWindow, FailureOffersTheNewsPageInTheBrowser) {
+  for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+    ScriptedOpenService service;
+    ScriptedDialogs dialogs;
+    Settings settings;
+    settings.NewsPageAddress = "http://news.example/";
+    dialogs.answers.push_back(answer);
+    NewsWindowFailed("No sandbox.", settings, dialogs, service);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].prompt,
+              "The news window cannot be shown.\n\nNo sandbox.\n\nDo you want to open the news "
+              "page in your web browser instead?");
+    EXPECT_EQ(dialogs.shown[0].title, "Sarovik: Surf Hindi News");
+    EXPECT_EQ(dialogs.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(service.targets, answer == MsgAnswer::Yes
+                                   ? std::vector<std::string>{"http://news.example/"}
+                                   : std::vector<std::string>{});
   }
 }
 

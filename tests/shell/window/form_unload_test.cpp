@@ -29,7 +29,7 @@ class FormUnload : public ::testing::Test {
     const auto& box = dialogs.shown.front();
     EXPECT_EQ(box.kind, "message");
     EXPECT_EQ(box.prompt, "Do you want to save the file?");
-    EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(box.buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(box.icon, MsgIcon::None);
     EXPECT_EQ(box.title, "Sarovik1.0");
   }
@@ -50,6 +50,18 @@ TEST_F(FormUnload, NoEndsTheProgramWithoutWriting) {
   ExpectAskedOnce();
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_TRUE(window.ended);
+  EXPECT_TRUE(FolderIsEmpty());
+}
+
+TEST_F(FormUnload, CancelKeepsTheWindowOpenAndTheTextAsItIs) {
+  state.textboxused = true;
+  dialogs.answers = {MsgAnswer::Cancel};
+  EXPECT_TRUE(Form_Unload(doc));
+  ExpectAskedOnce();
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_FALSE(window.ended);
+  EXPECT_EQ(box.Text(), "abc");
+  EXPECT_TRUE(state.textboxused);
   EXPECT_TRUE(FolderIsEmpty());
 }
 

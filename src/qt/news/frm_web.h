@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include "app/desktop.h"
@@ -20,31 +19,14 @@ class frmWeb : public QWidget, private NewsBrowser {
   frmWeb(const Desktop& desktop, const Settings& settings, QWidget* parent = nullptr);
 
   QWebEngineView* wBrowser() const { return wBrowser_; }
+  // Shows the window in front, maximized again when it was minimized.
+  void BringForward();
 
  private:
   void SetPlacement(float left, float top, float width, float height) override;
   void Navigate(const std::string& address) override;
 
   QWebEngineView* wBrowser_;
-};
-
-// The news windows of the program: at most one, created when asked for and forgotten when the
-// user closes it.
-class QtNewsWindows : public NewsWindows {
- public:
-  QtNewsWindows(const Desktop& desktop, const Settings& settings)
-      : desktop_(desktop), settings_(settings) {}
-
-  bool NewsWindowOpen() const override { return !window_.isNull(); }
-  void OpenNewsWindow() override;
-  void BringNewsWindowForward() override;
-
-  frmWeb* Window() const { return window_.data(); }
-
- private:
-  const Desktop& desktop_;
-  const Settings& settings_;
-  QPointer<frmWeb> window_;
 };
 
 }  // namespace sarovik

@@ -1,15 +1,16 @@
-#include "qt/web/frm_web.h"
+#include "qt/news/frm_web.h"
 
 #include <QWebEngineView>
 #include <QtMath>
+
+#include "qt/twips.h"
 
 namespace sarovik {
 
 namespace {
 
-// 15 twips are one pixel at 96 dots per inch.
 int Pixels(float twips) {
-  return qRound(twips / 15.0f);
+  return qRound(twips / kTwipsPerPixel);
 }
 
 }  // namespace
@@ -17,7 +18,7 @@ int Pixels(float twips) {
 frmWeb::frmWeb(const Desktop& desktop, const Settings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window), wBrowser_(new QWebEngineView(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Sarovik: Surf Hindi News"));
+  setWindowTitle(QString::fromLatin1(kNewsTitle));
   wBrowser_->setObjectName(QStringLiteral("wBrowser"));
   frmWeb_Form_Load(*this, desktop, settings);
 }
@@ -30,15 +31,10 @@ void frmWeb::Navigate(const std::string& address) {
   wBrowser_->load(QUrl::fromUserInput(QString::fromStdString(address)));
 }
 
-void QtNewsWindows::OpenNewsWindow() {
-  window_ = new frmWeb(desktop_, settings_);
-  window_->showMaximized();
-}
-
-void QtNewsWindows::BringNewsWindowForward() {
-  if (window_->isMinimized()) window_->showMaximized();
-  window_->raise();
-  window_->activateWindow();
+void frmWeb::BringForward() {
+  if (isMinimized()) showMaximized();
+  raise();
+  activateWindow();
 }
 
 }  // namespace sarovik

@@ -1,0 +1,108 @@
+#include "shell/documents/convert_command.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/text_box_model.h"
+#include "pdf/pdf_test_support.h"
+#include "shell/documents/fake_main_window.h"
+#include "shell/documents/std_document_files.h"
+#include "support/scripted_dialogs.h"
+
+namespace sarovik::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kConverted = "File converted to PDF format with same name";
+
+class ConvertCommandTest : public PdfTest {
+ protected:
+  // A document whose file holds on_disk, with text in the editor.
+  void SavedThenEdited(const std::string& on_disk, const std::string& text) {
+    WriteBytes(Document(), on_disk);
+    state_.NewFile = false;
+    state_.NameofFile = Document().string();
+    state_.textboxused = true;
+    box_.SetText(text);
+  }
+  fs::path Document() const { return dir_ / "note.svk"; }
+  std::vector<std::vector<std::string>> PdfText() {
+    return PagesOfText(ExpectReadablePdf(dir_ / "note.pdf"));
+  }
+
+  AppState state_;
+  TextBoxModel box_;
+  ScriptedDialogs dialogs_;
+  FakeMainWindow window_;
+  StdDocumentFiles files_;
+  DocumentContext doc_{state_, box_, dialogs_, window_, files_};
+};
+
+// The file as Save wrote it, or as Open read it without its final line break: nothing to ask.
+TEST_F(ConvertCommandTest, UnchangedDocumentConvertsWithoutAQuestion) {
+  for (const char* on_disk : {"old\r\n", "old"}) {
+    SCOPED_TRACE(on_disk);
+    dialogs_.shown.clear();
+    SavedThenEdited(on_disk, "old");
+    EXPECT_FALSE(HasUnsavedChanges(doc_));
+    ConvertCommand(doc_);
+    EXPECT_EQ(dialogs_.Messages(), std::vector<std::string>{kConverted});
+    EXPECT_EQ(PdfText(), PagesOfSource({"old"}, 60));
+  }
+}
+
+TEST_F(ConvertCommandTest, UnsavedChangesAskFirst) {
+  const struct {
+    const char* name;
+    MsgAnswer answer;
+    std::vector<std::string> messages;  // after the question
+    const char* file;                   // the document file afterwards
+    std::vector<std::string> pdf;       // lines of the PDF; empty: no PDF written
+  } cases[] = {
+      {"Yes saves and converts", MsgAnswer::Yes, {kConverted}, "new\r\n", {"new"}},
+      {"No converts the saved file and says so",
+       MsgAnswer::No,
+       {std::string(kConverted) + "\n\n" + kConvertedAsSavedNote},
+       "old\r\n",
+       {"old"}},
+      {"Cancel stops", MsgAnswer::Cancel, {}, "old\r\n", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(dir_ / "note.pdf");
+    dialogs_.shown.clear();
+    SavedThenEdited("old\r\n", "new");
+    EXPECT_TRUE(HasUnsavedChanges(doc_));
+    dialogs_.answers.push_back(c.answer);
+    ConvertCommand(doc_);
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown[0].prompt, "Save changes before converting?");
+    EXPECT_EQ(dialogs_.shown[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(dialogs_.shown[0].title, "Sarovik1.0");
+    const std::vector<std::string> messages = dialogs_.Messages();
+    const std::vector<std::string> after(messages.begin() + 1, messages.end());
+    EXPECT_EQ(after, c.messages);
+    EXPECT_EQ(ReadBytes(Document()), c.file);
+    if (c.pdf.empty())
+      EXPECT_FALSE(fs::exists(dir_ / "note.pdf"));
+    else
+      EXPECT_EQ(PdfText(), PagesOfSource(c.pdf, 60));
+    EXPECT_EQ(box_.Text(), "new");
+  }
+}
+
+TEST_F(ConvertCommandTest, NewDocumentStillAsksToBeSavedOnly) {
+  box_.SetText("typed");
+  state_.textboxused = true;
+  ConvertCommand(doc_);
+  EXPECT_EQ(dialogs_.Messages(),
+            std::vector<std::string>{"Please save your file before conversion"});
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+}  // namespace
+}  // namespace sarovik::testing
