@@ -65,6 +65,9 @@ class QtTextBox : public QPlainTextEdit, public TextBox {
   void SetSelLength(std::size_t n) override;
   std::string SelText() const override;
   void SetSelText(std::string_view s) override;
+  // Reads the document forward from the position in growing stretches, so that a search costs
+  // about the distance to its match rather than a copy of the whole text.
+  std::size_t Find(std::string_view pattern, std::size_t from) const override;
 
   std::string FontName() const override;
   void SetFontName(const std::string& name) override;
