@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -31,15 +30,11 @@ inline double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-struct ProcessRun {
-  double seconds = 0;
-  double peak_mb = 0;  // the largest resident size the process reached
-};
-
-// Runs a program (no shell between, so that its own peak memory is measured) with its output
-// sent to output_path; a failing program aborts the benchmark, since its figures would mean
-// nothing.
-inline ProcessRun RunProcess(const std::vector<std::string>& argv, const std::string& output_path) {
+// Runs a program (no shell between) with its output sent to output_path and its messages to
+// messages_path; a failing program aborts the benchmark, since its figures would mean nothing.
+// Returns the seconds it took.
+inline double RunProcess(const std::vector<std::string>& argv, const std::string& output_path,
+                         const std::string& messages_path = "/dev/null") {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -47,20 +42,19 @@ inline ProcessRun RunProcess(const std::vector<std::string>& argv, const std::st
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
-  ProcessRun run;
+  posix_spawn_file_actions_addopen(&actions, 2, messages_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   pid_t pid = 0;
   int status = 0;
-  rusage usage{};
-  run.seconds = Seconds([&] {
+  const double seconds = Seconds([&] {
     if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0 ||
-        wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       std::fprintf(stderr, "command failed: %s\n", argv[0].c_str());
       std::abort();
     }
   });
   posix_spawn_file_actions_destroy(&actions);
-  run.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  return run;
+  return seconds;
 }
 
 // Our operation and the peer's, timed in alternating runs, one pair per iteration of a benchmark

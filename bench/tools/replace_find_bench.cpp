@@ -4,7 +4,7 @@
 #include "shell/app_state.h"
 #include "support/scripted_dialogs.h"
 #include "tools/find_window_logic.h"
-#include "tools/glyph_search.h"
+#include "engine/glyph_search.h"
 #include "tools/replace_all.h"
 #include "tools/sample_text.h"
 

@@ -2,8 +2,14 @@
 
 namespace sarovik {
 
+TextPieces TextBox::Pieces(std::string& scratch) const {
+  scratch = Text();
+  return TextPieces(scratch);
+}
+
 std::size_t TextBox::Find(std::string_view pattern, std::size_t from) const {
-  return Text().find(pattern, from);
+  std::string scratch;
+  return Pieces(scratch).Find(pattern, from);
 }
 
 }  // namespace sarovik

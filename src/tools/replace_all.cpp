@@ -1,6 +1,6 @@
 #include "tools/replace_all.h"
 
-#include "tools/glyph_search.h"
+#include "engine/glyph_search.h"
 
 namespace sarovik {
 

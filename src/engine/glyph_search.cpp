@@ -1,5 +1,6 @@
-#include "tools/glyph_search.h"
+#include "engine/glyph_search.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -61,23 +62,60 @@ std::size_t FindGlyphs(std::string_view text, std::string_view pattern, std::siz
   return kNoMatch;
 }
 
-ReplaceResult ReplaceAllGlyphs(std::string_view text, std::string_view what,
+std::size_t TextPieces::Find(std::string_view pattern, std::size_t from) const {
+  const std::size_t n = size();
+  const std::size_t seam = first_.size();
+  const std::size_t m = pattern.size();
+  if (from > n) return kNoMatch;
+  if (m == 0) return from;
+  if (from < seam) {
+    if (const std::size_t hit = FindGlyphs(first_, pattern, from); hit != kNoMatch) return hit;
+    // A match across the seam lies within the last m - 1 characters before it and the first
+    // m - 1 after it; only those are copied.
+    if (m > 1 && !second_.empty()) {
+      const std::size_t start = std::max(from, seam >= m - 1 ? seam - (m - 1) : 0);
+      std::string across(first_.substr(start));
+      across.append(second_.substr(0, m - 1));
+      if (const std::size_t hit = FindGlyphs(across, pattern); hit != kNoMatch) return start + hit;
+    }
+  }
+  const std::size_t hit = FindGlyphs(second_, pattern, std::max(from, seam) - seam);
+  return hit == kNoMatch ? kNoMatch : seam + hit;
+}
+
+void TextPieces::AppendTo(std::string& out, std::size_t from, std::size_t to) const {
+  const std::size_t seam = first_.size();
+  if (from < seam) out.append(first_.substr(from, std::min(to, seam) - from));
+  if (to > seam) {
+    const std::size_t start = std::max(from, seam) - seam;
+    out.append(second_.substr(start, to - seam - start));
+  }
+}
+
+ReplaceResult ReplaceAllGlyphs(const TextPieces& text, std::string_view what,
                                std::string_view with) {
   ReplaceResult result;
-  if (what.empty()) {
-    result.text = text;
-    return result;
+  std::size_t size = text.size();
+  // A growing text has its matches counted first, so that the result needs one allocation.
+  if (!what.empty() && with.size() > what.size()) {
+    std::size_t matches = 0;
+    for (std::size_t hit = text.Find(what, 0); hit != kNoMatch;
+         hit = text.Find(what, hit + what.size())) {
+      ++matches;
+    }
+    size += matches * (with.size() - what.size());
   }
-  result.text.reserve(text.size());
+  result.text.reserve(size);
   std::size_t done = 0;
-  for (std::size_t hit = FindGlyphs(text, what, 0); hit != kNoMatch;
-       hit = FindGlyphs(text, what, done)) {
-    result.text.append(text.substr(done, hit - done));
-    result.text.append(with);
-    done = hit + what.size();
-    ++result.replaced;
+  if (!what.empty()) {
+    for (std::size_t hit = text.Find(what, 0); hit != kNoMatch; hit = text.Find(what, done)) {
+      text.AppendTo(result.text, done, hit);
+      result.text.append(with);
+      done = hit + what.size();
+      ++result.replaced;
+    }
   }
-  result.text.append(text.substr(done));
+  text.AppendTo(result.text, done, text.size());
   return result;
 }
 
