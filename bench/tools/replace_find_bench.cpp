@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+#include <string>
+
+#include "engine/glyph_search.h"
 #include "engine/text_box_model.h"
 #include "shell/app_state.h"
 #include "support/scripted_dialogs.h"
+#include "support/side_by_side.h"
 #include "tools/find_window_logic.h"
-#include "engine/glyph_search.h"
 #include "tools/replace_all.h"
 #include "tools/sample_text.h"
 
@@ -41,21 +45,62 @@ void BM_Sed(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
-// Find Next from the start of 100 MB to the only match, at the very end.
+// Markers for the only match, at the very end: one whose first code the text never holds
+// (memchr leaps to it), one that starts with the commonest glyph (every few characters a near
+// miss).
+constexpr const char* kMarkers[] = {"\x01match\x02", "dkf@#"};
+
+struct MarkedText {
+  std::string text;
+  std::string path;
+};
+
+const MarkedText& Marked(std::size_t marker) {
+  static MarkedText texts[std::size(kMarkers)];
+  MarkedText& t = texts[marker];
+  if (t.text.empty()) {
+    const std::string what = kMarkers[marker];
+    t.text = SampleText(100 * kMB);
+    t.text.replace(t.text.size() - what.size(), what.size(), what);
+    t.path = Folder().WriteFile("marked-" + std::to_string(marker) + ".svk", t.text);
+  }
+  return t;
+}
+
+std::string PassProgram() {
+  return std::string(SAROVIK_BINARY_DIR) + "/bin/document_pass";
+}
+
+// Find Next from the start of 100 MB to the only match, at the very end, beside grep -c for the
+// same text on the file (whole process, in alternating runs).
 void BM_FindNextToTheEnd(benchmark::State& state) {
-  const std::size_t size = 100 * kMB;
-  std::string text = SampleText(size);
-  text.replace(size - 7, 7, "\x01match\x02");
-  TextBoxModel box(text);
+  const std::size_t marker = static_cast<std::size_t>(state.range(0));
+  const MarkedText& t = Marked(marker);
+  TextBoxModel box(t.text);
   testing::ScriptedDialogs dialogs;
   FindWindowLogic find(box, dialogs);
+  SideBySide side(state, "grep_cF");
   for (auto _ : state) {
-    find.Form_Load();
-    find.txtfind = "\x01match\x02";
-    find.cmdfind_Click();
-    if (box.SelStart() != size - 7) state.SkipWithError("match not found");
+    side.Ours([&] {
+      find.Form_Load();
+      find.txtfind = kMarkers[marker];
+      find.cmdfind_Click();
+    });
+    if (box.SelStart() != t.text.size() - find.txtfind.size()) state.SkipWithError("no match");
+    side.RecordPeer(RunProcess({"grep", "-cF", kMarkers[marker], t.path}, "/dev/null"));
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.text.size()));
+}
+
+// The same as whole processes: Open and one Find beside grep -c.
+void BM_FindProcess(benchmark::State& state) {
+  const std::size_t marker = static_cast<std::size_t>(state.range(0));
+  const MarkedText& t = Marked(marker);
+  SideBySide side(state, "grep_cF");
+  for (auto _ : state) {
+    side.Record(RunProcess({PassProgram(), "find", t.path, kMarkers[marker]}, "/dev/null"));
+    side.RecordPeer(RunProcess({"grep", "-cF", kMarkers[marker], t.path}, "/dev/null"));
+  }
 }
 
 void BM_FindGlyphsNoCopy(benchmark::State& state) {
@@ -80,7 +125,22 @@ BENCHMARK(BM_Sed)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
-BENCHMARK(BM_FindNextToTheEnd)->Name("Find Next to the end/100MB")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindNextToTheEnd)
+    ->Name("Find Next to the end vs grep -cF/100MB")
+    ->ArgName("common_first")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
+BENCHMARK(BM_FindProcess)
+    ->Name("Open+Find process vs grep -cF/100MB")
+    ->ArgName("common_first")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
 BENCHMARK(BM_FindGlyphsNoCopy)
     ->Name("FindGlyphs(no copy, no match)/100MB")
     ->Unit(benchmark::kMillisecond);

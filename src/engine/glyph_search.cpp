@@ -1,7 +1,6 @@
 #include "engine/glyph_search.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -9,19 +8,37 @@ namespace sarovik {
 
 namespace {
 
-constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+// Candidate starts the lane scan looks at in one step.
+constexpr std::size_t kLanes = 32;
+// Starts the lane scan covers before memchr gets another chance to skip ahead.
+constexpr std::size_t kLaneStretch = 4096;
 
-// Sets the high bit of every zero byte of v. A byte just above a zero byte may be flagged too,
-// so every flagged position is confirmed by a full comparison.
-constexpr std::uint64_t ZeroBytes(std::uint64_t v) {
-  return (v - kLowBits) & ~v & kHighBits;
-}
-
-std::uint64_t Load(const unsigned char* p) {
-  std::uint64_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
+// The first start in [i, end) where the pattern matches. A start is worth a full comparison
+// only where both the first and the last code of the pattern stand in their places; the flags
+// of kLanes starts are computed side by side in plain loops that the compiler turns into vector
+// instructions.
+std::size_t LaneScan(const unsigned char* s, const unsigned char* p, std::size_t m, std::size_t i,
+                     std::size_t end) {
+  const unsigned char first = p[0];
+  const unsigned char last = p[m - 1];
+  for (; end - i >= kLanes; i += kLanes) {
+    unsigned char flags[kLanes];
+    for (std::size_t k = 0; k < kLanes; ++k)
+      flags[k] = static_cast<unsigned char>((s[i + k] == first) & (s[i + k + m - 1] == last));
+    // Eight flags at a time are tested as one word; only a word with a flag is looked into.
+    std::uint64_t words[kLanes / 8];
+    std::memcpy(words, flags, sizeof words);
+    for (std::size_t w = 0; w < kLanes / 8; ++w) {
+      if (words[w] == 0) continue;
+      for (std::size_t k = w * 8; k < w * 8 + 8; ++k) {
+        if (flags[k] && std::memcmp(s + i + k, p, m) == 0) return i + k;
+      }
+    }
+  }
+  for (; i < end; ++i) {
+    if (s[i] == first && s[i + m - 1] == last && std::memcmp(s + i, p, m) == 0) return i;
+  }
+  return kNoMatch;
 }
 
 }  // namespace
@@ -35,29 +52,22 @@ std::size_t FindGlyphs(std::string_view text, std::string_view pattern, std::siz
 
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const auto* p = reinterpret_cast<const unsigned char*>(pattern.data());
-  if (m == 1) {
-    const void* hit = std::memchr(s + from, p[0], n - from);
-    return hit ? static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - s) : kNoMatch;
-  }
-
-  // Eight candidate starts at a time: a start is worth a full comparison only where both the
-  // first and the last code of the pattern stand in their places.
   const std::size_t end = n - m + 1;
+  // memchr leaps to the next place of the first code; where such places stand close together,
+  // the lane scan takes over for a stretch, since it does not slow down with their number.
   std::size_t i = from;
-  if constexpr (std::endian::native == std::endian::little) {
-    const std::uint64_t first = kLowBits * p[0];
-    const std::uint64_t last = kLowBits * p[m - 1];
-    for (; i + 8 <= end; i += 8) {
-      std::uint64_t hits = ZeroBytes(Load(s + i) ^ first) & ZeroBytes(Load(s + i + m - 1) ^ last);
-      while (hits != 0) {
-        const std::size_t start = i + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
-        if (std::memcmp(s + start, p, m) == 0) return start;
-        hits &= hits - 1;
-      }
+  while (i < end) {
+    const void* hit = std::memchr(s + i, p[0], end - i);
+    if (!hit) return kNoMatch;
+    const auto at = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - s);
+    if (std::memcmp(s + at, p, m) == 0) return at;
+    if (at - i >= kLanes) {
+      i = at + 1;
+      continue;
     }
-  }
-  for (; i < end; ++i) {
-    if (s[i] == p[0] && s[i + m - 1] == p[m - 1] && std::memcmp(s + i, p, m) == 0) return i;
+    const std::size_t stop = std::min(end, at + 1 + kLaneStretch);
+    if (const std::size_t found = LaneScan(s, p, m, at + 1, stop); found != kNoMatch) return found;
+    i = stop;
   }
   return kNoMatch;
 }
