@@ -20,28 +20,37 @@ const BenchFolder& Folder() {
   return folder;
 }
 
-// Replace All of a two-glyph pattern, through the box as the command does it: read the text,
-// replace in one pass, assign the result.
+std::string PassProgram() {
+  return std::string(SAROVIK_BINARY_DIR) + "/bin/document_pass";
+}
+
+// Replace All of a two-glyph pattern, through the box as the command does it, beside
+// sed 's/ab/xyz/g' on the same text as a file (whole process, in alternating runs).
 void BM_ReplaceAll(benchmark::State& state) {
   const std::size_t size = static_cast<std::size_t>(state.range(0)) * kMB;
   const std::string text = SampleText(size);
+  const std::string in = Folder().WriteFile("sed-" + std::to_string(size), text);
   AppState app;
   TextBoxModel box;
+  SideBySide side(state, "sed");
   for (auto _ : state) {
-    state.PauseTiming();
     box.SetText(text);
-    state.ResumeTiming();
-    cmdreplaceall_Click(app, box, "ab", "xyz");
+    side.Ours([&] { cmdreplaceall_Click(app, box, "ab", "xyz"); });
+    side.RecordPeer(RunProcess({"sed", "s/ab/xyz/g", in}, in + ".out"));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
   state.counters["replaced"] = static_cast<double>(ReplaceAllGlyphs(text, "ab", "xyz").replaced);
 }
 
-void BM_Sed(benchmark::State& state) {
+// Open, Replace All and Save as one whole process, beside sed from file to file.
+void BM_ReplaceAllProcess(benchmark::State& state) {
   const std::size_t size = static_cast<std::size_t>(state.range(0)) * kMB;
   const std::string in = Folder().WriteFile("sed-" + std::to_string(size), SampleText(size));
-  const std::string command = "sed 's/ab/xyz/g' '" + in + "' > '" + in + ".out'";
-  for (auto _ : state) RunCommand(command);
+  SideBySide side(state, "sed");
+  for (auto _ : state) {
+    side.Record(RunProcess({PassProgram(), "replace", in, "ab", "xyz", in + ".svk"}, "/dev/null"));
+    side.RecordPeer(RunProcess({"sed", "s/ab/xyz/g", in}, in + ".out"));
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
@@ -65,10 +74,6 @@ const MarkedText& Marked(std::size_t marker) {
     t.path = Folder().WriteFile("marked-" + std::to_string(marker) + ".svk", t.text);
   }
   return t;
-}
-
-std::string PassProgram() {
-  return std::string(SAROVIK_BINARY_DIR) + "/bin/document_pass";
 }
 
 // Find Next from the start of 100 MB to the only match, at the very end, beside grep -c for the
@@ -112,19 +117,19 @@ void BM_FindGlyphsNoCopy(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReplaceAll)
-    ->Name("ReplaceAll ab->xyz")
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(100)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sed)
-    ->Name("sed s/ab/xyz/g")
+    ->Name("ReplaceAll ab->xyz vs sed")
     ->Arg(10)
     ->Arg(50)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK(BM_ReplaceAllProcess)
+    ->Name("Open+ReplaceAll+Save process vs sed")
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 BENCHMARK(BM_FindNextToTheEnd)
     ->Name("Find Next to the end vs grep -cF/100MB")
     ->ArgName("common_first")

@@ -39,6 +39,11 @@ class TextBox {
   // Index of the first occurrence of pattern at from or later, comparing codes exactly; npos
   // when there is none or from lies past the end. An empty pattern is found at from.
   virtual std::size_t Find(std::string_view pattern, std::size_t from) const;
+  // Every occurrence of what, scanning from the start, becomes with (occurrences do not
+  // overlap, the inserted text is not scanned again, an empty what replaces nothing); then the
+  // caret stands at 0 with nothing selected, as after assigning the text. Returns how many
+  // occurrences were replaced.
+  virtual std::size_t ReplaceAll(std::string_view what, std::string_view with);
 
   virtual std::string FontName() const = 0;
   virtual void SetFontName(const std::string& name) = 0;

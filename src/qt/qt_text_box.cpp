@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "qt/document_text.h"
 #include "qt/virtual_keys.h"
@@ -22,6 +23,9 @@ constexpr qsizetype kFindFirstRead = 1024;
 constexpr qsizetype kFindLargestRead = 256 * 1024;
 // The share of the document that Find reads stretch by stretch before it copies the whole.
 constexpr qsizetype kFindWholeCopyShare = 8;
+// One cursor edit costs about what assigning this many characters of text costs; Replace All
+// edits through the cursor while its matches cost less than assigning the whole text.
+constexpr qsizetype kCharactersPerCursorEdit = 200;
 
 int Pixels(float twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));
@@ -188,6 +192,62 @@ std::size_t QtTextBox::Find(std::string_view pattern, std::size_t from) const {
   const QString whole = document()->toRawText();
   const qsizetype hit = QStringView(whole).sliced(start).indexOf(needle);
   return hit >= 0 ? static_cast<std::size_t>(start + hit) : npos;
+}
+
+std::size_t QtTextBox::ReplaceAll(std::string_view what, std::string_view with) {
+  last_replace_path_ = ReplacePath::kNone;
+  std::size_t replaced = 0;
+  if (!what.empty()) {
+    const QString needle = GlyphsToDocumentText(what);
+    const QString replacement = GlyphsToDocumentText(with);
+    const QString whole = document()->toRawText();
+    // The matches are counted in full; their places are kept only while they are few enough
+    // for the cursor.
+    const qsizetype cursor_limit = whole.size() / kCharactersPerCursorEdit;
+    std::vector<qsizetype> places;
+    for (qsizetype at = whole.indexOf(needle); at >= 0;
+         at = whole.indexOf(needle, at + needle.size())) {
+      if (static_cast<qsizetype>(places.size()) <= cursor_limit) places.push_back(at);
+      ++replaced;
+    }
+    QTextCursor c(document());
+    if (replaced != 0 && static_cast<qsizetype>(replaced) <= cursor_limit) {
+      // From the last match to the first, so that the places ahead stay where they were.
+      c.beginEditBlock();
+      for (auto at = places.rbegin(); at != places.rend(); ++at) {
+        c.setPosition(static_cast<int>(*at));
+        c.setPosition(static_cast<int>(*at + needle.size()), QTextCursor::KeepAnchor);
+        if (replacement.isEmpty())
+          c.removeSelectedText();
+        else
+          c.insertText(replacement);
+      }
+      c.endEditBlock();
+      last_replace_path_ = ReplacePath::kCursorEdits;
+    } else if (replaced != 0) {
+      QString result;
+      result.reserve(whole.size() +
+                     static_cast<qsizetype>(replaced) * (replacement.size() - needle.size()));
+      qsizetype done = 0;
+      for (qsizetype at = whole.indexOf(needle); at >= 0; at = whole.indexOf(needle, done)) {
+        result.append(QStringView(whole).sliced(done, at - done));
+        result.append(replacement);
+        done = at + needle.size();
+      }
+      result.append(QStringView(whole).sliced(done));
+      c.beginEditBlock();
+      c.select(QTextCursor::Document);
+      if (result.isEmpty())
+        c.removeSelectedText();
+      else
+        c.insertText(result);
+      c.endEditBlock();
+      last_replace_path_ = ReplacePath::kAssignment;
+    }
+  }
+  QTextCursor caret(document());
+  Place(caret);
+  return replaced;
 }
 
 std::string QtTextBox::FontName() const {

@@ -364,9 +364,43 @@ TYPED_TEST_P(TextBoxContract, FindAgreesWithAPlainSearchOverALongText) {
   }
 }
 
+TYPED_TEST_P(TextBoxContract, ReplaceAllReplacesInOnePassAndPutsTheCaretAtTheStart) {
+  const struct {
+    const char* text;
+    const char* what;
+    const char* with;
+    const char* result;
+    std::size_t replaced;
+  } cases[] = {
+      {"aa", "a", "aa", "aaaa", 2},
+      {"kkk", "kk", "x", "xk", 1},
+      {"abc", "", "x", "abc", 0},
+      {"", "a", "b", "", 0},
+      {"abc", "z", "y", "abc", 0},
+      {"abab", "ab", "", "", 2},
+      {"a\r\nb\r\n", "\r\n", "\r\n\r\n", "a\r\n\r\nb\r\n\r\n", 2},
+      {"a\r\nb", "\nb", "X", "a\rX", 1},
+      {"x\ry\nz", "\ry\n", "", "xz", 1},
+      {"ab\r\n", "b\r\n", "", "a", 1},
+      {"abc", "b", "\n", "a\nc", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.text)) + " / " +
+                 ::testing::PrintToString(std::string(c.what)));
+    auto b = this->WithText(c.text);
+    b->SetSelStart(1);
+    b->SetSelLength(1);
+    EXPECT_EQ(b->ReplaceAll(c.what, c.with), c.replaced);
+    EXPECT_EQ(b->Text(), c.result);
+    EXPECT_EQ(b->SelStart(), 0u);
+    EXPECT_EQ(b->SelLength(), 0u);
+  }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(
     TextBoxContract, FindLooksBeforeAcrossAndAfterTheLastEdit,
-    FindMatchesAcrossLineBreaksAndUpToTheEnd, FindAgreesWithAPlainSearchOverALongText, StartsEmpty,
+    ReplaceAllReplacesInOnePassAndPutsTheCaretAtTheStart, FindMatchesAcrossLineBreaksAndUpToTheEnd,
+    FindAgreesWithAPlainSearchOverALongText, StartsEmpty,
     AssigningTextPutsCaretAtStartWithNothingSelected, SelStartClampsToTheEndAndClearsTheSelection,
     SelLengthSelectsFromSelStartAndStopsAtTheEnd, SelTextInsertsAtTheCaret,
     SelTextReplacesTheSelection, WindowBeforeTheCaretIsReadAndReplacedInPlace,
