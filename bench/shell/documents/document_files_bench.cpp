@@ -133,6 +133,16 @@ void BM_OpenProcessBesideDd(benchmark::State& state) {
       "dd_one_block");
 }
 
+// dd with one block of the file's size copies the file through one fresh buffer, as Open and
+// Save must; cp copies inside the kernel without one.
+void BM_OpenSaveProcessBesideDd(benchmark::State& state) {
+  const std::string target = Folder().File("open-save.svk");
+  RunBesidePeer(state, {PassProgram(), "open-save", SourceFile(), target},
+                {"dd", "if=" + SourceFile(), "of=" + Folder().File("dd.svk"),
+                 "bs=" + std::to_string(kSize), "status=none"},
+                "dd_one_block");
+}
+
 void BM_OpenSaveProcess(benchmark::State& state) {
   const std::string target = Folder().File("open-save.svk");
   RunBesidePeer(state, {PassProgram(), "open-save", SourceFile(), target},
@@ -167,6 +177,11 @@ BENCHMARK(BM_OpenProcessBesideDd)
     ->Iterations(7);
 BENCHMARK(BM_OpenSaveProcess)
     ->Name("Open+Save process vs cp/100MB")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
+BENCHMARK(BM_OpenSaveProcessBesideDd)
+    ->Name("Open+Save process vs dd one block/100MB")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(7);
