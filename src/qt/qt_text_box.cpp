@@ -21,8 +21,6 @@ constexpr float kTwipsPerPixel = 15;
 // Characters Find reads before its first search, and at most at once later on.
 constexpr qsizetype kFindFirstRead = 1024;
 constexpr qsizetype kFindLargestRead = 256 * 1024;
-// The share of the document that Find reads stretch by stretch before it copies the whole.
-constexpr qsizetype kFindWholeCopyShare = 8;
 // One cursor edit costs about what assigning this many characters of text costs; Replace All
 // edits through the cursor while its matches cost less than assigning the whole text.
 constexpr qsizetype kCharactersPerCursorEdit = 200;
@@ -169,29 +167,22 @@ std::size_t QtTextBox::Find(std::string_view pattern, std::size_t from) const {
   const qsizetype keep = needle.size() - 1;
   const qsizetype length = static_cast<qsizetype>(n);
   // The document is read in stretches through a cursor's selection, which copies the stretch
-  // fragment by fragment, paragraph separators included. Each stretch starts with the last keep
-  // characters of the one before, so that a match across two stretches is found; stretches
-  // start small for a match nearby and grow for one far away. Reading a stretch costs several
-  // times what the document's copy of its whole raw text costs per character, so once the
-  // stretches add up to an eighth of the document, the rest is searched in that copy.
+  // fragment by fragment, paragraph separators included; the whole text is never copied. Each
+  // stretch starts with the last keep characters of the one before, so that a match across two
+  // stretches is found; stretches start small for a match nearby and grow for one far away.
   QTextCursor reader(document());
   qsizetype start = static_cast<qsizetype>(from);
   qsizetype read = std::max(kFindFirstRead, 2 * needle.size());
-  qsizetype read_total = 0;
-  while (read_total < length / kFindWholeCopyShare) {
+  for (;;) {
     const qsizetype end = std::min(length, start + read);
     reader.setPosition(static_cast<int>(start));
     reader.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
     const qsizetype hit = reader.selectedText().indexOf(needle);
     if (hit >= 0) return static_cast<std::size_t>(start + hit);
     if (end == length) return npos;
-    read_total += end - start;
     start = end - keep;
     read = std::max(read, std::min(read * 2, kFindLargestRead));
   }
-  const QString whole = document()->toRawText();
-  const qsizetype hit = QStringView(whole).sliced(start).indexOf(needle);
-  return hit >= 0 ? static_cast<std::size_t>(start + hit) : npos;
 }
 
 std::size_t QtTextBox::ReplaceAll(std::string_view what, std::string_view with) {
