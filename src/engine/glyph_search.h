@@ -17,7 +17,7 @@ std::size_t FindGlyphs(std::string_view text, std::string_view pattern, std::siz
 // the gap of a gap buffer. Searching and copying it read the pieces where they lie.
 class TextPieces {
  public:
-  TextPieces(std::string_view first = {}, std::string_view second = {})
+  explicit TextPieces(std::string_view first = {}, std::string_view second = {})
       : first_(first), second_(second) {}
 
   std::string_view first() const { return first_; }
