@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/text_box_model.h"
 #include "stats/counters.h"
+#include "support/side_by_side.h"
 #include "tools/sample_text.h"
 
 namespace sarovik::bench {
@@ -29,11 +33,30 @@ TextBoxModel& Box() {
   return box;
 }
 
-// The counters as the commands run them: each reads the whole text from the box.
-template <std::string (*Counter)(TextBox&)>
-void BM_Counter(benchmark::State& state) {
+std::string PassProgram() {
+  return std::string(SAROVIK_BINARY_DIR) + "/bin/document_pass";
+}
+
+using Counter = std::string (*)(TextBox&);
+
+// A command line with the text file's path in place of the word FILE.
+std::vector<std::string> OnTheFile(std::vector<std::string> argv) {
+  for (std::string& arg : argv)
+    if (arg == "FILE") arg = TextFile();
+  return argv;
+}
+
+// The counters as the commands run them, over the box, beside the tool a user would run on the
+// file instead (whole process, in alternating runs).
+void BM_Counter(benchmark::State& state, Counter counter, std::vector<std::string> peer,
+                std::string peer_name) {
   TextBoxModel& box = Box();
-  for (auto _ : state) benchmark::DoNotOptimize(Counter(box));
+  peer = OnTheFile(peer);
+  SideBySide side(state, peer_name);
+  for (auto _ : state) {
+    side.Ours([&] { benchmark::DoNotOptimize(counter(box)); });
+    if (!peer.empty()) side.RecordPeer(RunProcess(peer, "/dev/null"));
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
 }
 
@@ -44,30 +67,45 @@ std::string Sentences(TextBox& box) {
   return CountSentences(box);
 }
 
-void BM_WordsInWithoutCopy(benchmark::State& state) {
-  const std::string& text = Text();
-  for (auto _ : state) benchmark::DoNotOptimize(WordsIn(text));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
+// Open and count as one whole process beside the tool, also a whole process.
+void BM_CountProcess(benchmark::State& state, std::string what, std::vector<std::string> peer,
+                     std::string peer_name) {
+  peer = OnTheFile(peer);
+  SideBySide side(state, peer_name);
+  for (auto _ : state) {
+    side.Record(RunProcess({PassProgram(), what, TextFile()}, "/dev/null"));
+    side.RecordPeer(RunProcess(peer, "/dev/null"));
+  }
 }
 
-void BM_wc_w(benchmark::State& state) {
-  const std::string command = "wc -w '" + TextFile() + "' > /dev/null";
-  for (auto _ : state) RunCommand(command);
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSize));
-}
-
-BENCHMARK(BM_Counter<CountWords>)->Name("CountWords/100MB")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Counter<CountCharacters>)
-    ->Name("CountCharacters/100MB")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Counter<Lines>)->Name("CountLines/100MB")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Counter<Sentences>)->Name("CountSentences/100MB")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WordsInWithoutCopy)->Name("WordsIn(no copy)/100MB")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_wc_w)
-    ->Name("wc -w/100MB")
+BENCHMARK_CAPTURE(BM_Counter, wc_w, CountWords, {"wc", "-w", "FILE"}, "wc_w")
+    ->Name("CountWords vs wc -w/100MB")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
+    ->UseManualTime()
+    ->Iterations(7);
+BENCHMARK_CAPTURE(BM_Counter, wc_l, Lines, {"wc", "-l", "FILE"}, "wc_l")
+    ->Name("CountLines vs wc -l/100MB")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
+BENCHMARK_CAPTURE(BM_Counter, sentences, Sentences, {}, "none")
+    ->Name("CountSentences/100MB")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_Counter, characters, CountCharacters, {}, "none")
+    ->Name("CountCharacters/100MB")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_CountProcess, lines, "lines", {"wc", "-l", "FILE"}, "wc_l")
+    ->Name("Open+CountLines process vs wc -l/100MB")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
+BENCHMARK_CAPTURE(BM_CountProcess, words, "words", {"wc", "-w", "FILE"}, "wc_w")
+    ->Name("Open+CountWords process vs wc -w/100MB")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
 
 }  // namespace
 }  // namespace sarovik::bench

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/glyph_search.h"
+
 namespace sarovik {
 
 // The document box as every subsystem sees it. Text is a string of 8-bit glyph codes, one
@@ -16,6 +18,9 @@ class TextBox {
   virtual std::string Text() const = 0;
   // Replaces everything; the caret goes to 0 with nothing selected.
   virtual void SetText(std::string_view text) = 0;
+  // The same for a caller that is done with the string: a box that holds glyph codes takes the
+  // string over instead of copying it.
+  virtual void TakeText(std::string text) { SetText(text); }
   // Number of characters, without copying the text.
   virtual std::size_t Length() const = 0;
 
@@ -28,10 +33,17 @@ class TextBox {
   virtual std::string SelText() const = 0;
   // Replaces the selection (or inserts at the caret); the caret ends after s, nothing selected.
   virtual void SetSelText(std::string_view s) = 0;
+  // The whole text as it lies in the box, valid until the box changes: a box that holds glyph
+  // codes hands out its own memory, any other copies the text into scratch.
+  virtual TextPieces Pieces(std::string& scratch) const;
   // Index of the first occurrence of pattern at from or later, comparing codes exactly; npos
-  // when there is none or from lies past the end. An empty pattern is found at from. Boxes
-  // that can search where the text lies override this to spare a copy of the whole text.
+  // when there is none or from lies past the end. An empty pattern is found at from.
   virtual std::size_t Find(std::string_view pattern, std::size_t from) const;
+  // Every occurrence of what, scanning from the start, becomes with (occurrences do not
+  // overlap, the inserted text is not scanned again, an empty what replaces nothing); then the
+  // caret stands at 0 with nothing selected, as after assigning the text. Returns how many
+  // occurrences were replaced.
+  virtual std::size_t ReplaceAll(std::string_view what, std::string_view with);
 
   virtual std::string FontName() const = 0;
   virtual void SetFontName(const std::string& name) = 0;

@@ -2,24 +2,40 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace sarovik {
 
 namespace {
 constexpr std::size_t kMinGap = 64;
-}
+// A full gap grows by this share of the text: a long run of insertions still costs amortised
+// constant time each, and the buffer stays close to the size of the text.
+constexpr std::size_t kGrowthShare = 8;
+}  // namespace
 
 std::string TextBoxModel::Text() const {
   return Slice(0, Length());
 }
 
 void TextBoxModel::SetText(std::string_view text) {
-  buf_.assign(text.begin(), text.end());
-  buf_.resize(text.size() + kMinGap);
-  gap_begin_ = text.size();
+  std::string buf;
+  buf.reserve(text.size() + kMinGap);
+  buf.append(text);
+  TakeText(std::move(buf));
+}
+
+void TextBoxModel::TakeText(std::string text) {
+  buf_ = std::move(text);
+  gap_begin_ = buf_.size();
+  buf_.resize(buf_.capacity());
   gap_end_ = buf_.size();
   sel_start_ = 0;
   sel_length_ = 0;
+}
+
+TextPieces TextBoxModel::Pieces(std::string&) const {
+  return TextPieces(std::string_view(buf_.data(), gap_begin_),
+                    std::string_view(buf_.data() + gap_end_, buf_.size() - gap_end_));
 }
 
 void TextBoxModel::SetSelStart(std::size_t p) {
@@ -46,35 +62,11 @@ void TextBoxModel::SetSelText(std::string_view s) {
   sel_length_ = 0;
 }
 
-std::size_t TextBoxModel::Find(std::string_view pattern, std::size_t from) const {
-  constexpr std::size_t npos = std::string_view::npos;
-  const std::size_t n = Length();
-  if (from > n) return npos;
-  if (pattern.empty()) return from;
-  // Matches lie before the gap, across it, or after it, in that order of position; only the few
-  // characters around the gap are copied to find the ones across it.
-  if (from < gap_begin_) {
-    const std::string_view before(buf_.data(), gap_begin_);
-    if (const std::size_t hit = before.find(pattern, from); hit != npos) return hit;
-    const std::size_t m = pattern.size();
-    const std::size_t s0 = std::max(from, gap_begin_ >= m ? gap_begin_ - (m - 1) : 0);
-    const std::string across = Slice(s0, std::min(n - s0, gap_begin_ - s0 + m - 1));
-    if (const std::size_t hit = across.find(pattern); hit != npos) return s0 + hit;
-  }
-  const std::string_view after(buf_.data() + gap_end_, buf_.size() - gap_end_);
-  const std::size_t hit = after.find(pattern, std::max(from, gap_begin_) - gap_begin_);
-  return hit == npos ? npos : gap_begin_ + hit;
-}
-
 std::string TextBoxModel::Slice(std::size_t from, std::size_t n) const {
   std::string out;
   out.reserve(n);
-  const std::size_t to = from + n;
-  if (from < gap_begin_) out.append(buf_.data() + from, std::min(to, gap_begin_) - from);
-  if (to > gap_begin_) {
-    const std::size_t after = std::max(from, gap_begin_);
-    out.append(buf_.data() + gap_end_ + (after - gap_begin_), to - after);
-  }
+  std::string unused;
+  Pieces(unused).AppendTo(out, from, from + n);
   return out;
 }
 
@@ -94,14 +86,15 @@ void TextBoxModel::MoveGapTo(std::size_t p) {
 
 void TextBoxModel::ReserveGap(std::size_t n) {
   if (GapSize() >= n) return;
-  // Grow geometrically so that a long run of insertions costs amortised constant time each.
   const std::size_t tail = buf_.size() - gap_end_;
-  const std::size_t new_size = std::max(buf_.size() * 2, Length() + n + kMinGap);
-  std::vector<char> grown(new_size);
-  std::memcpy(grown.data(), buf_.data(), gap_begin_);
-  std::memcpy(grown.data() + new_size - tail, buf_.data() + gap_end_, tail);
+  const std::size_t gap = n + kMinGap + Length() / kGrowthShare;
+  std::string grown;
+  grown.reserve(Length() + gap);
+  grown.append(buf_.data(), gap_begin_);
+  grown.append(gap, '\0');
+  grown.append(buf_.data() + gap_end_, tail);
   buf_.swap(grown);
-  gap_end_ = new_size - tail;
+  gap_end_ = gap_begin_ + gap;
 }
 
 }  // namespace sarovik

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/text_box.h"
 
@@ -11,7 +10,8 @@ namespace sarovik {
 
 // The document box held in memory. The characters sit in a gap buffer whose gap follows the
 // last edit, so an edit near the caret moves only the characters between the old and the new
-// edit position, whatever the length of the text.
+// edit position, whatever the length of the text. A string handed over with TakeText becomes
+// the buffer itself, its spare capacity the gap.
 class TextBoxModel : public TextBox {
  public:
   TextBoxModel() { SetText({}); }
@@ -19,6 +19,7 @@ class TextBoxModel : public TextBox {
 
   std::string Text() const override;
   void SetText(std::string_view text) override;
+  void TakeText(std::string text) override;
   std::size_t Length() const override { return buf_.size() - GapSize(); }
 
   std::size_t SelStart() const override { return sel_start_; }
@@ -27,7 +28,7 @@ class TextBoxModel : public TextBox {
   void SetSelLength(std::size_t n) override;
   std::string SelText() const override;
   void SetSelText(std::string_view s) override;
-  std::size_t Find(std::string_view pattern, std::size_t from) const override;
+  TextPieces Pieces(std::string& scratch) const override;
 
   std::string FontName() const override { return font_name_; }
   void SetFontName(const std::string& name) override { font_name_ = name; }
@@ -59,7 +60,8 @@ class TextBoxModel : public TextBox {
   void MoveGapTo(std::size_t p);
   void ReserveGap(std::size_t n);
 
-  std::vector<char> buf_;
+  // The text before the gap, the gap, the text after it; the gap's bytes mean nothing.
+  std::string buf_;
   std::size_t gap_begin_ = 0;
   std::size_t gap_end_ = 0;
   std::size_t sel_start_ = 0;

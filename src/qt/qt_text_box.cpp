@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "qt/document_text.h"
 #include "qt/twips.h"
@@ -16,6 +17,13 @@
 namespace sarovik {
 
 namespace {
+
+// Characters Find reads before its first search, and at most at once later on.
+constexpr qsizetype kFindFirstRead = 1024;
+constexpr qsizetype kFindLargestRead = 256 * 1024;
+// One cursor edit costs about what assigning this many characters of text costs; Replace All
+// edits through the cursor while its matches cost less than assigning the whole text.
+constexpr qsizetype kCharactersPerCursorEdit = 200;
 
 int Pixels(float twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));
@@ -145,6 +153,92 @@ void QtTextBox::SetSelText(std::string_view s) {
     c.insertText(text);
   }
   Place(c);
+}
+
+std::size_t QtTextBox::Find(std::string_view pattern, std::size_t from) const {
+  constexpr std::size_t npos = std::string_view::npos;
+  const std::size_t n = Length();
+  if (from > n) return npos;
+  if (pattern.empty()) return from;
+  if (pattern.size() > n - from) return npos;
+  // Every glyph code is one character of the document, so the pattern in the document's own
+  // characters matches exactly where the codes do, and positions carry over unchanged.
+  const QString needle = GlyphsToDocumentText(pattern);
+  const qsizetype keep = needle.size() - 1;
+  const qsizetype length = static_cast<qsizetype>(n);
+  // The document is read in stretches through a cursor's selection, which copies the stretch
+  // fragment by fragment, paragraph separators included; the whole text is never copied. Each
+  // stretch starts with the last keep characters of the one before, so that a match across two
+  // stretches is found; stretches start small for a match nearby and grow for one far away.
+  QTextCursor reader(document());
+  qsizetype start = static_cast<qsizetype>(from);
+  qsizetype read = std::max(kFindFirstRead, 2 * needle.size());
+  for (;;) {
+    const qsizetype end = std::min(length, start + read);
+    reader.setPosition(static_cast<int>(start));
+    reader.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+    const qsizetype hit = reader.selectedText().indexOf(needle);
+    if (hit >= 0) return static_cast<std::size_t>(start + hit);
+    if (end == length) return npos;
+    start = end - keep;
+    read = std::max(read, std::min(read * 2, kFindLargestRead));
+  }
+}
+
+std::size_t QtTextBox::ReplaceAll(std::string_view what, std::string_view with) {
+  last_replace_path_ = ReplacePath::kNone;
+  std::size_t replaced = 0;
+  if (!what.empty()) {
+    const QString needle = GlyphsToDocumentText(what);
+    const QString replacement = GlyphsToDocumentText(with);
+    const QString whole = document()->toRawText();
+    // The matches are counted in full; their places are kept only while they are few enough
+    // for the cursor.
+    const qsizetype cursor_limit = whole.size() / kCharactersPerCursorEdit;
+    std::vector<qsizetype> places;
+    for (qsizetype at = whole.indexOf(needle); at >= 0;
+         at = whole.indexOf(needle, at + needle.size())) {
+      if (static_cast<qsizetype>(places.size()) <= cursor_limit) places.push_back(at);
+      ++replaced;
+    }
+    QTextCursor c(document());
+    if (replaced != 0 && static_cast<qsizetype>(replaced) <= cursor_limit) {
+      // From the last match to the first, so that the places ahead stay where they were.
+      c.beginEditBlock();
+      for (auto at = places.rbegin(); at != places.rend(); ++at) {
+        c.setPosition(static_cast<int>(*at));
+        c.setPosition(static_cast<int>(*at + needle.size()), QTextCursor::KeepAnchor);
+        if (replacement.isEmpty())
+          c.removeSelectedText();
+        else
+          c.insertText(replacement);
+      }
+      c.endEditBlock();
+      last_replace_path_ = ReplacePath::kCursorEdits;
+    } else if (replaced != 0) {
+      QString result;
+      result.reserve(whole.size() +
+                     static_cast<qsizetype>(replaced) * (replacement.size() - needle.size()));
+      qsizetype done = 0;
+      for (qsizetype at = whole.indexOf(needle); at >= 0; at = whole.indexOf(needle, done)) {
+        result.append(QStringView(whole).sliced(done, at - done));
+        result.append(replacement);
+        done = at + needle.size();
+      }
+      result.append(QStringView(whole).sliced(done));
+      c.beginEditBlock();
+      c.select(QTextCursor::Document);
+      if (result.isEmpty())
+        c.removeSelectedText();
+      else
+        c.insertText(result);
+      c.endEditBlock();
+      last_replace_path_ = ReplacePath::kAssignment;
+    }
+  }
+  QTextCursor caret(document());
+  Place(caret);
+  return replaced;
 }
 
 std::string QtTextBox::FontName() const {

@@ -65,6 +65,16 @@ class QtTextBox : public QPlainTextEdit, public TextBox {
   void SetSelLength(std::size_t n) override;
   std::string SelText() const override;
   void SetSelText(std::string_view s) override;
+  // Reads the document forward from the position in growing stretches, so that a search costs
+  // about the distance to its match rather than a copy of the whole text.
+  std::size_t Find(std::string_view pattern, std::size_t from) const override;
+  // One undo step either way: where the matches are few, the document's own cursor edits
+  // replace them one by one, so that layout and undo touch only what changed; where they are
+  // many, the whole replaced text is assigned at once.
+  std::size_t ReplaceAll(std::string_view what, std::string_view with) override;
+  // How Replace All went about its last call.
+  enum class ReplacePath { kNone, kCursorEdits, kAssignment };
+  ReplacePath LastReplacePath() const { return last_replace_path_; }
 
   std::string FontName() const override;
   void SetFontName(const std::string& name) override;
@@ -127,6 +137,7 @@ class QtTextBox : public QPlainTextEdit, public TextBox {
   bool BetweenCrAndLf(int p) const;
 
   KeyEvents* keys_ = nullptr;
+  ReplacePath last_replace_path_ = ReplacePath::kNone;
   std::optional<QTextCursor> key_cursor_;
   // The key-up that follows a key press joins its edits to the undo step of that press.
   bool join_key_up_ = false;

@@ -1,7 +1,7 @@
 #include "stats/counters.h"
 
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
+#include <optional>
 
 namespace sarovik {
 
@@ -12,51 +12,64 @@ constexpr unsigned char kCarriageReturn = 13;
 constexpr unsigned char kLineFeed = 10;
 constexpr unsigned char kDanda = 65;
 
-constexpr std::uint64_t kLowBits = 0x0101010101010101ULL;
-constexpr std::uint64_t kLow7Bits = 0x7F7F7F7F7F7F7F7FULL;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFULL;
+// Bytes compared side by side in one step, and the steps a byte-wide count per lane can take
+// before it would overflow.
+constexpr std::size_t kLanes = 32;
+constexpr std::size_t kStepsPerRound = 255;
 
-// 1 in every byte of v that is zero, 0 in the others, exactly: no borrow runs from one byte
-// into the next.
-constexpr std::uint64_t ZeroByteFlags(std::uint64_t v) {
-  const std::uint64_t nonzero = ((v & kLow7Bits) + kLow7Bits) | v;
-  return (~nonzero & kHighBits) >> 7;
-}
-
-// The sum of the eight bytes of v.
-constexpr std::size_t SumOfBytes(std::uint64_t v) {
-  const std::uint64_t pairs = (v & kEvenBytes) + ((v >> 8) & kEvenBytes);
-  return static_cast<std::size_t>((pairs * 0x0001000100010001ULL) >> 48);
-}
-
-// How often the codes a and b (a code the text never has may stand for either) occur in text.
-// Eight bytes at a time, counting per byte lane in a word that is emptied before a lane can
-// overflow.
-std::size_t CountCodes(std::string_view text, unsigned char a, unsigned char b) {
+// How often code occurs in text. The comparisons of kLanes bytes are plain loops over a row of
+// byte counters, which the compiler turns into vector instructions; the row is emptied into
+// the total before a counter can overflow.
+std::size_t CountCode(std::string_view text, unsigned char code) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  const std::uint64_t wide_a = kLowBits * a;
-  const std::uint64_t wide_b = kLowBits * b;
-  const bool both = a != b;
   std::size_t count = 0;
   std::size_t i = 0;
-  while (i + 8 <= n) {
-    std::uint64_t lanes = 0;
-    for (int block = 0; block < 255 && i + 8 <= n; ++block, i += 8) {
-      std::uint64_t v;
-      std::memcpy(&v, s + i, sizeof v);
-      lanes += ZeroByteFlags(v ^ wide_a);
-      if (both) lanes += ZeroByteFlags(v ^ wide_b);
+  while (n - i >= kLanes) {
+    unsigned char lanes[kLanes] = {};
+    const std::size_t steps = std::min(kStepsPerRound, (n - i) / kLanes);
+    for (std::size_t step = 0; step < steps; ++step, i += kLanes) {
+      for (std::size_t k = 0; k < kLanes; ++k)
+        lanes[k] = static_cast<unsigned char>(lanes[k] + (s[i + k] == code));
     }
-    count += SumOfBytes(lanes);
+    for (const unsigned char lane : lanes) count += lane;
   }
-  for (; i < n; ++i) count += s[i] == a || s[i] == b;
+  for (; i < n; ++i) count += s[i] == code;
   return count;
 }
 
-std::size_t CountCode(std::string_view text, unsigned char code) {
-  return CountCodes(text, code, code);
+std::size_t CountCode(const TextPieces& text, unsigned char code) {
+  return CountCode(text.first(), code) + CountCode(text.second(), code);
+}
+
+// The last code of the text that is not a space, or nothing.
+std::optional<unsigned char> LastNonSpace(const TextPieces& text) {
+  for (std::string_view piece : {text.second(), text.first()}) {
+    const std::size_t last = piece.find_last_not_of(static_cast<char>(kSpace));
+    if (last != std::string_view::npos) return static_cast<unsigned char>(piece[last]);
+  }
+  return std::nullopt;
+}
+
+bool EndsWithSpace(const TextPieces& text) {
+  const std::string_view last = text.second().empty() ? text.first() : text.second();
+  return !last.empty() && static_cast<unsigned char>(last.back()) == kSpace;
+}
+
+std::size_t LinesIn(const TextPieces& text) {
+  return 1 + CountCode(text, kCarriageReturn);
+}
+
+// Every space counts, also in a run of spaces; the last word needs no space behind it; every
+// line after the first, that is every carriage return, adds a word as a space would.
+std::size_t WordsIn(const TextPieces& text, std::size_t lines) {
+  return CountCode(text, kSpace) + (EndsWithSpace(text) ? 0 : 1) + lines - 1;
+}
+
+// A final danda, trailing spaces aside, ends the last sentence rather than starting another.
+std::size_t SentencesIn(const TextPieces& text) {
+  const std::size_t sentences = 1 + CountCode(text, kDanda) + CountCode(text, kLineFeed);
+  return LastNonSpace(text) == kDanda ? sentences - 1 : sentences;
 }
 
 // Sets the hourglass on the box for as long as it lives.
@@ -74,31 +87,24 @@ class Hourglass {
 }  // namespace
 
 std::size_t LinesIn(std::string_view text) {
-  return 1 + CountCode(text, kCarriageReturn);
+  return LinesIn(TextPieces(text));
 }
 
-// Every space counts, also in a run of spaces; the last word needs no space behind it; every
-// carriage return, which adds a line, separates two words as a space would. Spaces and
-// carriage returns are counted in one pass.
 std::size_t WordsIn(std::string_view text) {
-  std::size_t words = CountCodes(text, kSpace, kCarriageReturn);
-  if (text.empty() || static_cast<unsigned char>(text.back()) != kSpace) ++words;
-  return words;
+  return WordsIn(TextPieces(text), LinesIn(text));
 }
 
-// A final danda, trailing spaces aside, ends the last sentence rather than starting another.
 std::size_t SentencesIn(std::string_view text) {
-  std::size_t sentences = 1 + CountCodes(text, kDanda, kLineFeed);
-  const std::size_t last = text.find_last_not_of(static_cast<char>(kSpace));
-  if (last != std::string_view::npos && static_cast<unsigned char>(text[last]) == kDanda) {
-    --sentences;
-  }
-  return sentences;
+  return SentencesIn(TextPieces(text));
 }
 
+// The counters read the text where the box holds it. CountWords takes its lines from the
+// counter of CountLines, over the same reading of the text.
 std::string CountWords(TextBox& txtMain) {
   Hourglass wait(txtMain);
-  return std::to_string(WordsIn(txtMain.Text()));
+  std::string scratch;
+  const TextPieces text = txtMain.Pieces(scratch);
+  return std::to_string(WordsIn(text, LinesIn(text)));
 }
 
 std::string CountCharacters(TextBox& txtMain) {
@@ -107,11 +113,13 @@ std::string CountCharacters(TextBox& txtMain) {
 }
 
 std::string CountLines(const TextBox& txtMain) {
-  return std::to_string(LinesIn(txtMain.Text()));
+  std::string scratch;
+  return std::to_string(LinesIn(txtMain.Pieces(scratch)));
 }
 
 std::string CountSentences(const TextBox& txtMain) {
-  return std::to_string(SentencesIn(txtMain.Text()));
+  std::string scratch;
+  return std::to_string(SentencesIn(txtMain.Pieces(scratch)));
 }
 
 }  // namespace sarovik

@@ -311,8 +311,96 @@ TYPED_TEST_P(TextBoxContract, FindLooksBeforeAcrossAndAfterTheLastEdit) {
   EXPECT_EQ(b.Text(), "abcX\r\ndef");
 }
 
+// A line break is two characters to Find as everywhere: a match may run across it, end at the
+// very end of the text, or start between its 13 and its 10.
+TYPED_TEST_P(TextBoxContract, FindMatchesAcrossLineBreaksAndUpToTheEnd) {
+  constexpr std::size_t npos = std::string_view::npos;
+  const struct {
+    const char* text;
+    const char* pattern;
+    std::size_t from;
+    std::size_t found;
+  } cases[] = {
+      {"ab\r\ncd\r\n", "b\r\nc", 0, 1},  {"ab\r\ncd\r\n", "\r\n", 3, 6},
+      {"ab\r\ncd\r\n", "\n", 3, 3},      {"ab\r\ncd\r\n", "\nc", 3, 3},
+      {"ab\r\ncd\r\n", "\r", 2, 2},      {"ab\r\ncd\r\n", "\r", 3, 6},
+      {"ab\r\ncd\r\n", "b\r", 2, npos},  {"ab\r\ncd\r\n", "\r\n", 6, 6},
+      {"ab\r\ncd\r\n", "\r\n", 7, npos}, {"ab\r\ncd\r\n", "\n", 7, 7},
+      {"ab\r\ncd\r\n", "d\r\n", 0, 5},   {"ab\r\ncd\r\n", "\r\n\r\n", 0, npos},
+      {"ab\r\ncd\r\n", "", 8, 8},        {"ab\r\ncd\r\n", "\n", 8, npos},
+      {"ab\r\ncd", "cd", 0, 4},          {"ab\r\ncd", "d", 5, 5},
+      {"\r\n\r\n", "\n\r", 0, 1},        {"\r\n\r\n", "\r\n\r\n", 0, 0},
+      {"\r\n\r\n", "\r\n", 1, 2},        {"\r\n\r\n", "\n", 2, 3},
+      {"a\rb\nc", "\rb\n", 0, 1},        {"a\rb\nc", "b\nc", 0, 2},
+      {"a\rb\nc", "\r\n", 0, npos},      {"\n\n\n", "\n\n", 1, 1},
+  };
+  for (const auto& c : cases) {
+    auto b = this->WithText(c.text);
+    EXPECT_EQ(b->Find(c.pattern, c.from), c.found)
+        << ::testing::PrintToString(std::string(c.pattern)) << " from " << c.from << " in "
+        << ::testing::PrintToString(std::string(c.text));
+  }
+}
+
+// Over a text of many short lines and one long one, Find agrees with a plain search from every
+// start, whatever stretch of the text a box reads at a time.
+TYPED_TEST_P(TextBoxContract, FindAgreesWithAPlainSearchOverALongText) {
+  std::string text;
+  for (int line = 0; line < 1200; ++line) {
+    text += std::string(static_cast<std::size_t>(line % 41), static_cast<char>('a' + line % 5));
+    text += line % 17 == 0 ? "\r" : line % 19 == 0 ? "\n" : "\r\n";
+    if (line == 600) text += std::string(3000, 'x') + "yz\r\n";
+  }
+  text += "end";
+  auto b = this->WithText(text);
+  b->SetSelStart(text.size() / 3);
+  b->SetSelText("");
+  const std::string patterns[] = {"\r\n", "\n\r", "xyz\r\n", "\r\nd", "d\r\ne", "end", "q"};
+  for (const std::string& pattern : patterns) {
+    for (std::size_t from = 0; from <= text.size() + 1; from += from % 1000 < 40 ? 1 : 53) {
+      ASSERT_EQ(b->Find(pattern, from), text.find(pattern, from))
+          << ::testing::PrintToString(pattern) << " from " << from;
+    }
+  }
+}
+
+TYPED_TEST_P(TextBoxContract, ReplaceAllReplacesInOnePassAndPutsTheCaretAtTheStart) {
+  const struct {
+    const char* text;
+    const char* what;
+    const char* with;
+    const char* result;
+    std::size_t replaced;
+  } cases[] = {
+      {"aa", "a", "aa", "aaaa", 2},
+      {"kkk", "kk", "x", "xk", 1},
+      {"abc", "", "x", "abc", 0},
+      {"", "a", "b", "", 0},
+      {"abc", "z", "y", "abc", 0},
+      {"abab", "ab", "", "", 2},
+      {"a\r\nb\r\n", "\r\n", "\r\n\r\n", "a\r\n\r\nb\r\n\r\n", 2},
+      {"a\r\nb", "\nb", "X", "a\rX", 1},
+      {"x\ry\nz", "\ry\n", "", "xz", 1},
+      {"ab\r\n", "b\r\n", "", "a", 1},
+      {"abc", "b", "\n", "a\nc", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.text)) + " / " +
+                 ::testing::PrintToString(std::string(c.what)));
+    auto b = this->WithText(c.text);
+    b->SetSelStart(1);
+    b->SetSelLength(1);
+    EXPECT_EQ(b->ReplaceAll(c.what, c.with), c.replaced);
+    EXPECT_EQ(b->Text(), c.result);
+    EXPECT_EQ(b->SelStart(), 0u);
+    EXPECT_EQ(b->SelLength(), 0u);
+  }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(
-    TextBoxContract, FindLooksBeforeAcrossAndAfterTheLastEdit, StartsEmpty,
+    TextBoxContract, FindLooksBeforeAcrossAndAfterTheLastEdit,
+    ReplaceAllReplacesInOnePassAndPutsTheCaretAtTheStart, FindMatchesAcrossLineBreaksAndUpToTheEnd,
+    FindAgreesWithAPlainSearchOverALongText, StartsEmpty,
     AssigningTextPutsCaretAtStartWithNothingSelected, SelStartClampsToTheEndAndClearsTheSelection,
     SelLengthSelectsFromSelStartAndStopsAtTheEnd, SelTextInsertsAtTheCaret,
     SelTextReplacesTheSelection, WindowBeforeTheCaretIsReadAndReplacedInPlace,

@@ -69,6 +69,42 @@ TEST(QtTextBox, AssigningTextIsOneUndoStep) {
   EXPECT_EQ(box.Text(), "second");
 }
 
+// Few matches in a long text go through cursor edits, many through one assignment of the whole
+// text; either way the result is that of a plain replacement, it is one undo step, and the
+// caret stands at the start.
+TEST(QtTextBox, ReplaceAllChoosesItsWayByTheNumberOfMatchesAndIsOneUndoStep) {
+  std::string text;
+  for (int line = 0; line < 400; ++line) text += "dkfh lk ab jk\r\n" + std::to_string(line);
+  const struct {
+    const char* what;
+    const char* with;
+    QtTextBox::ReplacePath path;
+  } cases[] = {
+      {"\r\n39", "\r\n[39]", QtTextBox::ReplacePath::kCursorEdits},
+      {"k\r\n12", "", QtTextBox::ReplacePath::kCursorEdits},
+      {"ab", "xyz", QtTextBox::ReplacePath::kAssignment},
+      {"k", "", QtTextBox::ReplacePath::kAssignment},
+      {"no such", "x", QtTextBox::ReplacePath::kNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ReplaceResult want = ReplaceAllGlyphs(text, c.what, c.with);
+    QtTextBox box;
+    box.SetText(text);
+    box.SetSelStart(100);
+    EXPECT_EQ(box.ReplaceAll(c.what, c.with), want.replaced);
+    EXPECT_EQ(box.LastReplacePath(), c.path);
+    EXPECT_EQ(box.Text(), want.text);
+    EXPECT_EQ(box.SelStart(), 0u);
+    EXPECT_EQ(box.SelLength(), 0u);
+    if (want.replaced == 0) continue;
+    box.undo();
+    EXPECT_EQ(box.Text(), text);
+    box.redo();
+    EXPECT_EQ(box.Text(), want.text);
+  }
+}
+
 // The user's own navigation never leaves the caret between a 13 and its 10: End stops before
 // the pair, Right from there goes to the next line, Left comes back over the pair.
 TEST(QtTextBox, NavigationStepsOverALineBreak) {

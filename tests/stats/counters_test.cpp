@@ -29,6 +29,10 @@ class WatchedBox : public TextBoxModel {
     pointers_at_read.push_back(MousePointer());
     return TextBoxModel::Length();
   }
+  TextPieces Pieces(std::string& scratch) const override {
+    pointers_at_read.push_back(MousePointer());
+    return TextBoxModel::Pieces(scratch);
+  }
   void SetMousePointer(int pointer) override {
     pointer_changes.push_back(pointer);
     TextBoxModel::SetMousePointer(pointer);
@@ -81,7 +85,8 @@ TEST(Counters, AgreeWithAPlainCountOnRandomTexts) {
   const std::string separators = std::string(" \r\nA") + '\0' + "\x80\xff\x7f\x21\x0b";
   std::vector<std::size_t> lengths;
   for (std::size_t length = 0; length < 300; ++length) lengths.push_back(length);
-  for (std::size_t length : {2039u, 2040u, 2041u, 4090u, 20000u, 65543u}) lengths.push_back(length);
+  for (std::size_t length : {2039u, 2040u, 2041u, 4090u, 8159u, 8160u, 8161u, 20000u, 65543u})
+    lengths.push_back(length);
   for (std::size_t length : lengths) {
     // Long texts are nearly all separators, so that every byte lane of the scan fills up.
     const int separator_share = length > 1000 ? 15 : 8;
@@ -101,6 +106,17 @@ TEST(Counters, AgreeWithAPlainCountOnRandomTexts) {
     ASSERT_EQ(WordsIn(text), words) << length;
     ASSERT_EQ(LinesIn(text), 1 + count('\r')) << length;
     ASSERT_EQ(SentencesIn(text), sentences) << length;
+  }
+}
+
+// A text of one code only fills every byte lane of the scan to its limit and past it.
+TEST(Counters, LongRunsOfOneSeparatorAreCountedExactly) {
+  for (std::size_t length : {8159u, 8160u, 8161u, 16320u, 70001u}) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(LinesIn(std::string(length, '\r')), length + 1);
+    EXPECT_EQ(WordsIn(std::string(length, ' ')), length);
+    EXPECT_EQ(SentencesIn(std::string(length, '\n')), length + 1);
+    EXPECT_EQ(SentencesIn(std::string(length, 'A')), length);
   }
 }
 

@@ -22,10 +22,12 @@ bool SaveFirst(const DocumentContext& doc) {
   return doc.state.NewFile ? mnuSaveAs_Click(doc) : mnuSave_Click(doc);
 }
 
-// The file holds the glyph codes byte for byte, followed by one line break.
+// The file holds the glyph codes byte for byte, followed by one line break; they are written
+// from where the box holds them.
 bool WriteDocument(const DocumentContext& doc, const std::string& path) {
-  const std::string text = doc.txtMain.Text();
-  const std::string_view parts[] = {text, "\r\n"};
+  std::string scratch;
+  const TextPieces text = doc.txtMain.Pieces(scratch);
+  const std::string_view parts[] = {text.first(), text.second(), "\r\n"};
   FileWriteResult result = doc.files.WriteParts(path, parts);
   if (!result.ok) {
     doc.dialogs.Message("The file could not be saved.\n\n" + path + "\n" + result.error,
@@ -96,7 +98,7 @@ void OpenDocumentFile(const DocumentContext& doc, const std::string& path) {
                         "Sarovik: Open");
     return;
   }
-  doc.txtMain.SetText(WithoutSavedLineBreak(std::move(file.bytes)));
+  doc.txtMain.TakeText(WithoutSavedLineBreak(std::move(file.bytes)));
   doc.window.SetCaption("Sarovik: Hindi Word Processor  " + path);
   doc.state.NameofFile = path;
   doc.state.NewFile = false;

@@ -1,4 +1,4 @@
-#include "tools/glyph_search.h"
+#include "engine/glyph_search.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,64 @@ TEST(GlyphSearch, MatchesFarBeyondSixteenBitPositions) {
   std::string text(100000, 'x');
   text.replace(70000, 2, "ab");
   EXPECT_EQ(FindGlyphs(text, "ab", 40000), 70000u);
+}
+
+// Long texts in which the first code of the pattern stands now rarely, now densely, so that the
+// search changes between leaping to it and scanning stretch by stretch many times over.
+TEST(GlyphSearch, AgreesWithAPlainSearchWhereTheFirstCodeThinsOutAndThickens) {
+  std::mt19937 random(5);
+  std::string text;
+  for (int part = 0; part < 40; ++part) {
+    const std::size_t length = 100 + random() % 9000;
+    text += RandomText(random, length, part % 2 ? "kfdhs " : "xyzuvw");
+  }
+  const std::string patterns[] = {"kf", "dhs", "k", "s k", "xk", "kfdhsk", "wk"};
+  for (const std::string& pattern : patterns) {
+    for (std::size_t from = 0; from <= text.size(); from += 1 + random() % 300) {
+      ASSERT_EQ(FindGlyphs(text, pattern, from), text.find(pattern, from))
+          << pattern << " from " << from;
+    }
+    std::string tail = text + pattern;
+    ASSERT_EQ(FindGlyphs(tail, pattern + pattern, 0), tail.find(pattern + pattern, 0)) << pattern;
+  }
+}
+
+// Where the first code stands at every other place, the only match is found wherever it lies,
+// also right at either side of where one stretch of the scan ends and the next begins.
+TEST(GlyphSearch, FindsTheOnlyMatchAtEveryPlaceAmongDenseNearMisses) {
+  std::string dense;
+  while (dense.size() < 9000) dense += "kx";
+  for (std::size_t at = 0; at + 2 <= dense.size(); ++at) {
+    std::string text = dense;
+    text.replace(at, 2, "ky");
+    ASSERT_EQ(FindGlyphs(text, "ky", 0), at);
+  }
+}
+
+// Split anywhere, two pieces search and copy as the whole text does.
+TEST(TextPieces, EverySeamGivesTheSameMatchesAndCopies) {
+  const std::string text = "abcab\r\nabc\r\n\r\nca";
+  const std::string patterns[] = {"ab", "abc", "\r\n", "\n\r", "b\r\na", "ca", "a", "zz", ""};
+  for (std::size_t seam = 0; seam <= text.size(); ++seam) {
+    const TextPieces pieces(std::string_view(text).substr(0, seam),
+                            std::string_view(text).substr(seam));
+    ASSERT_EQ(pieces.size(), text.size());
+    for (const std::string& pattern : patterns) {
+      for (std::size_t from = 0; from <= text.size() + 1; ++from) {
+        ASSERT_EQ(pieces.Find(pattern, from), text.find(pattern, from))
+            << "seam " << seam << " pattern " << pattern << " from " << from;
+      }
+    }
+    for (std::size_t from = 0; from <= text.size(); ++from) {
+      for (std::size_t to = from; to <= text.size(); ++to) {
+        std::string out = "<";
+        pieces.AppendTo(out, from, to);
+        ASSERT_EQ(out, "<" + text.substr(from, to - from)) << seam << " " << from << " " << to;
+      }
+    }
+    EXPECT_EQ(ReplaceAllGlyphs(pieces, "ab", "XYZ").text, NaiveReplace(text, "ab", "XYZ"));
+    EXPECT_EQ(ReplaceAllGlyphs(pieces, "\r\n", "").text, NaiveReplace(text, "\r\n", ""));
+  }
 }
 
 TEST(ReplaceAll, AgreesWithAPlainLeftToRightReplacement) {
