@@ -194,7 +194,9 @@ TEST(KrutiToUnicodeTest, DigitsAndPunctuation) {
        "AA",
        "॥१॥"},
       {"\xB7", "ऽ"},
-      {"\x8C", "॰"},
+      // Œ draws the digit zero, like å; the abbreviation sign is ñ.
+      {"\x8C", "०"},
+      {"\xF1", "॰"},
       {"-]&\\(@$!", ".,-?;/+!"},
       {"\xBC\xBD\xBE\xBF\xC0", "()={}"},
       {"^*\xDE\xDF", "‘’“”"},
@@ -218,7 +220,7 @@ TEST(KrutiToUnicodeTest, CodesWithoutADevanagariMeaningPassAsTheirWindows1252Cha
       {"\xA7", "§"},
       {"\x80", "€"},
       {"\x81", "\u0081"},
-      {"\xAE\xB0", "®°"},
+      {"\xB0\xA7", "°§"},
       {"d\r\nd", "क\r\nक"},
       {"\tfd\t", "\tकि\t"},
       {"\r\n\r\n", "\r\n\r\n"},
@@ -226,12 +228,49 @@ TEST(KrutiToUnicodeTest, CodesWithoutADevanagariMeaningPassAsTheirWindows1252Cha
   });
 }
 
-TEST(KrutiToUnicodeTest, WordProcessorQuotesAreTheHalfFormsTheyReplaced) {
+// The curly quotes a word processor puts in draw the half forms: ‘ ’ of ष, “ ” of श.
+TEST(KrutiToUnicodeTest, WordProcessorQuotesAreTheHalfFormsTheFontDraws) {
   ExpectReadings({
-      {"\x91k", "श"},
-      {"\x92k", "श"},
-      {"\x93k", "ष"},
-      {"\x94k", "ष"},
+      {"\x91k", "ष"},
+      {"\x92k", "ष"},
+      {"\x93k", "श"},
+      {"\x94k", "श"},
+      {"\x91V", "ष्ट"},
+      {"\x93o", "श्व"},
+  });
+}
+
+// Rarely used glyphs that the font draws as letters.
+TEST(KrutiToUnicodeTest, RareGlyphsReadAsTheLettersTheyDraw) {
+  ExpectReadings({
+      {"\x90k", "भा"},
+      {"d\xA2", "के"},
+      {"d\xAE", "को"},
+      {"v\xAE", "ओ"},
+      {"dk\xA2", "को"},
+      {"\xB4", "ञ"},
+      {"\xF0", "ड्ड"},
+      {"\xF3h", "स्त्री"},
+  });
+}
+
+// A visible halant after a consonant that has a half form ends the cluster: the consonant
+// after it, and a reph or ि that comes with that consonant, belong to a cluster of their own
+// (a ZWNJ keeps them apart in Unicode). After a consonant without a half form, after a nukta
+// and under a ि or reph that reaches over it, it joins the cluster as before.
+TEST(KrutiToUnicodeTest, AVisibleHalantAfterAHalfFormConsonantEndsTheCluster) {
+  ExpectReadings({
+      {"dqi~;kZb", "कुप्\u200Cर्याइ"},
+      {"d~\"k", "क्\u200Cष"},
+      {"i~f;", "प्\u200Cयि"},
+      {"d~ p", "क् च"},
+      {"d~", "क्"},
+      {"=~;", "त्र्\u200Cय"},
+      {"n~xZ", "र्द्ग"},
+      {"V~dZ", "र्ट्क"},
+      {"t+~;", "ज़्य"},
+      {"fi~;", "प्यि"},
+      {"Hk~\"Zk", "र्भ्ष"},
   });
 }
 
