@@ -1,10 +1,15 @@
 #include "unicode/kruti_to_unicode.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "tools/cp1252.h"
 #include "unicode/glyph_display.h"
+#include "unicode/utf8.h"
 
 namespace sarovik::testing {
 namespace {
@@ -294,6 +299,38 @@ TEST(KrutiToUnicodeTest, GlyphsThatBelongToNoClusterStandWhereTheyAre) {
       {"Z+", "र्\u25CC़"},
       {"dk~+", "का्\u25CC़"},
   });
+}
+
+bool IsLatinLetter(char32_t cp) {
+  return (cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z') || cp == U'ª' || cp == U'µ' ||
+         cp == U'º' || (cp >= U'À' && cp <= U'ÿ' && cp != U'×' && cp != U'÷') || cp == U'ƒ' ||
+         cp == U'Š' || cp == U'Œ' || cp == U'Ž' || cp == U'š' || cp == U'œ' || cp == U'ž' ||
+         cp == U'Ÿ';
+}
+
+// Every code reads to something, and a Latin letter only where the font draws no Devanagari
+// letter (the codes below, which it leaves empty or fills with Latin-1 symbols).
+TEST(KrutiToUnicodeTest, EveryCodeReadsToSomethingAndNoDevanagariGlyphToALatinLetter) {
+  constexpr unsigned char kNoDevanagari[] = {0x8E, 0x9A, 0x9C, 0x9E, 0xC2, 0xD0, 0xD5,
+                                             0xDA, 0xDB, 0xF2, 0xF5, 0xF6, 0xF8, 0xFA,
+                                             0xFB, 0xFC, 0xFD, 0xFE, 0xFF, 0xB5};
+  for (int code = 0; code < 256; ++code) {
+    const std::string glyph(1, static_cast<char>(code));
+    const std::string read = KrutiToUnicode(glyph);
+    ASSERT_FALSE(read.empty()) << code;
+    ASSERT_TRUE(utf8::IsValid(read)) << code;
+    bool latin = false;
+    for (std::size_t pos = 0; pos < read.size(); pos += utf8::Decode(read, pos).length)
+      latin = latin || IsLatinLetter(utf8::Decode(read, pos).cp);
+    const bool allowed = std::find(std::begin(kNoDevanagari), std::end(kNoDevanagari), code) !=
+                         std::end(kNoDevanagari);
+    EXPECT_EQ(latin, allowed) << "code " << code << " reads " << read;
+    if (allowed) {
+      std::string own;
+      utf8::Append(own, GlyphToUnicode(static_cast<unsigned char>(code)));
+      EXPECT_EQ(read, own) << code;
+    }
+  }
 }
 
 }  // namespace
