@@ -1,6 +1,7 @@
 // One key typed at the end of the document through the real text box and the keyboard engine,
 // with the repaint that follows: with no Unicode view, with a view that follows the box, and
-// with a hidden one; in an empty document and at the end of 10 MB. The view's own cost per key
+// with a hidden one; in an empty document, at the end of 10 MB, and in a single paragraph of
+// 100,000 characters. The view's own cost per key
 // is timed apart in BM_ViewWorkPerKey. Run offscreen: QT_QPA_PLATFORM=offscreen
 // qt_unicode_view_bench.
 
@@ -44,9 +45,22 @@ std::string Document(std::size_t bytes, bool blank_end = false) {
   return text;
 }
 
+// One paragraph of the same words, with no line break, chars long.
+std::string Paragraph(std::size_t chars) {
+  const std::string words =
+      "/keZ dk;Z f'k{kk f\xC1; L=h ifj d\xA9"
+      "a] lkFk fy[ks tkrs gSa] tSls ;g ok ";
+  std::string text;
+  while (text.size() < chars) text += words;
+  text.resize(chars);
+  return text;
+}
+
 // The document box with the keyboard engine behind it and, beside it, the view (or none).
 struct Window {
-  Window(std::size_t bytes, View mode, bool blank_end = false) : layout(new QHBoxLayout(&window)) {
+  Window(std::size_t bytes, View mode, bool blank_end = false)
+      : Window(Document(bytes, blank_end), mode) {}
+  Window(const std::string& text, View mode) : layout(new QHBoxLayout(&window)) {
     box = new sarovik::QtTextBox(&window);
     keys = std::make_unique<sarovik::EngineKeys>(fields, *box, nullptr);
     box->SetKeyEvents(keys.get());
@@ -59,7 +73,7 @@ struct Window {
     }
     window.resize(1200, 640);
     window.show();
-    box->SetText(Document(bytes, blank_end));
+    box->SetText(text);
     box->SetSelStart(box->Length());
     QApplication::processEvents();
   }
@@ -96,8 +110,7 @@ class TimingApplication : public QApplication {
   }
 };
 
-void KeyAtEnd(benchmark::State& state, std::size_t bytes, View mode) {
-  Window w(bytes, mode);
+void KeyAtEnd(benchmark::State& state, Window& w) {
   sarovik::QtTextBox* box = w.box;
   // Each key meets the same text: the character goes out again, untimed.
   for (auto _ : state) {
@@ -114,6 +127,11 @@ void KeyAtEnd(benchmark::State& state, std::size_t bytes, View mode) {
   state.counters["chars"] = static_cast<double>(box->Length());
 }
 
+void KeyAtEnd(benchmark::State& state, std::size_t bytes, View mode) {
+  Window w(bytes, mode);
+  KeyAtEnd(state, w);
+}
+
 void BM_KeyNoView(benchmark::State& s) {
   KeyAtEnd(s, static_cast<std::size_t>(s.range(0)), View::kNone);
 }
@@ -123,6 +141,36 @@ void BM_KeyFollowingView(benchmark::State& s) {
 void BM_KeyHiddenView(benchmark::State& s) {
   KeyAtEnd(s, static_cast<std::size_t>(s.range(0)), View::kHidden);
 }
+
+// One key at the end and in the middle of a single paragraph of 100,000 characters, where
+// Qt lays out the whole paragraph of the box on every key: the view, shown, may add at most
+// a fifth to what the key costs with it hidden. The argument 1 types in the middle.
+void KeyInLongParagraph(benchmark::State& state, View mode) {
+  Window w(Paragraph(100000), mode);
+  if (state.range(0) != 0) w.box->SetSelStart(50000);
+  QApplication::processEvents();
+  KeyAtEnd(state, w);
+}
+void BM_LongParagraphNoView(benchmark::State& s) {
+  KeyInLongParagraph(s, View::kNone);
+}
+void BM_LongParagraphHiddenView(benchmark::State& s) {
+  KeyInLongParagraph(s, View::kHidden);
+}
+void BM_LongParagraphFollowingView(benchmark::State& s) {
+  KeyInLongParagraph(s, View::kFollowing);
+}
+BENCHMARK(BM_LongParagraphNoView)->Arg(0)->Arg(1)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongParagraphHiddenView)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongParagraphFollowingView)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_KeyNoView)
     ->Arg(0)
