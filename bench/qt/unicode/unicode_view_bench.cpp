@@ -29,7 +29,9 @@ constexpr std::size_t kMegabyte = 1 << 20;
 // More lines than the widgets show, so that they draw as much as at the end of 10 MB.
 constexpr std::size_t kScreenful = 4096;
 
-enum class View { kNone, kFollowing, kHidden };
+// kFollowing: the view shows a run of keys together a moment after it, as it does; kShowing:
+// it shows every key before the next, as when keys come slower than that.
+enum class View { kNone, kFollowing, kShowing, kHidden };
 
 // Lines of Kruti Dev glyphs with conjuncts, reph and ि, 65 characters and a line break each.
 // With blank_end, one empty line follows, so that the line typed into has an empty line above
@@ -66,10 +68,11 @@ struct Window {
     box->SetKeyEvents(keys.get());
     layout->addWidget(box);
     if (mode != View::kNone) {
-      auto* view = new sarovik::UnicodeView(
+      view = new sarovik::UnicodeView(
           box, [](QStringView t) { return sarovik::DocumentTextToGlyphs(t); }, &window);
       layout->addWidget(view);
       if (mode == View::kHidden) view->setVisible(false);
+      showing = mode == View::kShowing;
     }
     window.resize(1200, 640);
     window.show();
@@ -82,6 +85,8 @@ struct Window {
   QHBoxLayout* layout;
   sarovik::EngineFields fields;
   sarovik::QtTextBox* box;
+  sarovik::UnicodeView* view = nullptr;
+  bool showing = false;
   std::unique_ptr<sarovik::EngineKeys> keys;
 };
 
@@ -117,10 +122,15 @@ void KeyAtEnd(benchmark::State& state, Window& w) {
     QTest::sendKeyEvent(QTest::Press, box, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, box, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
     QApplication::processEvents();
+    if (w.showing) {
+      w.view->CatchUp();
+      QApplication::processEvents();
+    }
     state.PauseTiming();
     QTextCursor c = box->textCursor();
     c.deletePreviousChar();
     box->setTextCursor(c);
+    if (w.showing) w.view->CatchUp();
     QApplication::processEvents();
     state.ResumeTiming();
   }
@@ -141,6 +151,9 @@ void BM_KeyFollowingView(benchmark::State& s) {
 void BM_KeyHiddenView(benchmark::State& s) {
   KeyAtEnd(s, static_cast<std::size_t>(s.range(0)), View::kHidden);
 }
+void BM_KeyShowingView(benchmark::State& s) {
+  KeyAtEnd(s, static_cast<std::size_t>(s.range(0)), View::kShowing);
+}
 
 // One key at the end and in the middle of a single paragraph of 100,000 characters, where
 // Qt lays out the whole paragraph of the box on every key: the view, shown, may add at most
@@ -160,6 +173,9 @@ void BM_LongParagraphHiddenView(benchmark::State& s) {
 void BM_LongParagraphFollowingView(benchmark::State& s) {
   KeyInLongParagraph(s, View::kFollowing);
 }
+void BM_LongParagraphShowingView(benchmark::State& s) {
+  KeyInLongParagraph(s, View::kShowing);
+}
 BENCHMARK(BM_LongParagraphNoView)->Arg(0)->Arg(1)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongParagraphHiddenView)
     ->Arg(0)
@@ -167,6 +183,11 @@ BENCHMARK(BM_LongParagraphHiddenView)
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongParagraphFollowingView)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongParagraphShowingView)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(40)
@@ -190,13 +211,19 @@ BENCHMARK(BM_KeyHiddenView)
     ->Arg(10 * kMegabyte)
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyShowingView)
+    ->Arg(0)
+    ->Arg(kScreenful)
+    ->Arg(10 * kMegabyte)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
-// The view's own work per key, timed apart from everything else: its slots (the edit of the
-// changed line, following the caret), measured between a slot connected before them and one
-// connected after them, and the painting of its viewport. The second argument 1 puts an empty
+// The view's own work per key, timed apart from everything else: its slots, measured between a
+// slot connected before them and one connected after them; showing the key, which the view
+// does a moment after a run of keys and is done here after every key, as when keys come
+// slower than that; and the painting of its viewport. The second argument 1 puts an empty
 // line above the line typed into, so that every size draws the same.
-void BM_ViewWorkPerKey(benchmark::State& state) {
-  Window w(static_cast<std::size_t>(state.range(0)), View::kNone, state.range(1) != 0);
+void ViewWorkPerKey(benchmark::State& state, Window& w) {
   sarovik::QtTextBox* box = w.box;
   QElapsedTimer clock;
   qint64 work = 0;
@@ -219,18 +246,39 @@ void BM_ViewWorkPerKey(benchmark::State& state) {
     QTest::sendKeyEvent(QTest::Press, box, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, box, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
     QApplication::processEvents();
+    start();
+    view->CatchUp();
+    stop();
+    QApplication::processEvents();
     state.SetIterationTime(static_cast<double>(work + paint.ns) / 1e9);
     all_work += work;
     all_paint += paint.ns;
     QTextCursor c = box->textCursor();
     c.deletePreviousChar();
     box->setTextCursor(c);
+    view->CatchUp();
     QApplication::processEvents();
   }
   const double keys = static_cast<double>(state.iterations());
   state.counters["slots_us"] = static_cast<double>(all_work) / 1e3 / keys;
   state.counters["paint_us"] = static_cast<double>(all_paint) / 1e3 / keys;
 }
+void BM_ViewWorkPerKey(benchmark::State& state) {
+  Window w(static_cast<std::size_t>(state.range(0)), View::kNone, state.range(1) != 0);
+  ViewWorkPerKey(state, w);
+}
+
+// The same in the middle of a single paragraph of 100,000 characters.
+void BM_ViewWorkPerKeyInLongParagraph(benchmark::State& state) {
+  Window w(Paragraph(100000), View::kNone);
+  w.box->SetSelStart(50000);
+  ViewWorkPerKey(state, w);
+}
+BENCHMARK(BM_ViewWorkPerKeyInLongParagraph)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_ViewWorkPerKey)
     ->Args({0, 0})
     ->Args({kScreenful, 0})

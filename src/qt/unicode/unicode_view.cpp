@@ -23,7 +23,7 @@ namespace {
 // space, where no syllable goes on: converting it alone gives what converting the whole line
 // gives there, and laying it out costs a small part of laying out the line. Only a stretch
 // of twice this length is split, so that a piece an edit makes a little longer stays one.
-constexpr qsizetype kPieceLength = 1024;
+constexpr qsizetype kPieceLength = 512;
 
 std::vector<int> Split(QStringView text) {
   std::vector<int> pieces;
@@ -70,6 +70,9 @@ UnicodeView::UnicodeView(QPlainTextEdit* source, DocumentGlyphs glyphs, QWidget*
   f.setFamilies({QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Lohit Devanagari")});
   f.setPointSizeF(15.75);
   setFont(f);
+  catch_up_.setSingleShot(true);
+  catch_up_.setInterval(kCatchUpMs);
+  connect(&catch_up_, &QTimer::timeout, this, &UnicodeView::CatchUp);
   Follow(true);
 }
 
@@ -80,6 +83,8 @@ void UnicodeView::setVisible(bool visible) {
 
 void UnicodeView::Follow(bool on) {
   following_ = on;
+  catch_up_.stop();
+  pending_ = QTextCursor();
   if (!on) {
     disconnect(changes_);
     disconnect(caret_);
@@ -99,6 +104,8 @@ void UnicodeView::Follow(bool on) {
 void UnicodeView::Resync() {
   if (!source_ || !following_) return;
   const QTextDocument* doc = source_->document();
+  catch_up_.stop();
+  pending_ = QTextCursor();
   pieces_.clear();
   extra_pieces_ = 0;
   setPlainText(Convert(doc->firstBlock(), doc->lastBlock()));
@@ -171,7 +178,20 @@ void UnicodeView::OnContentsChange(int position, int removed, int added) {
   const int from = first.blockNumber();
   const int grown = doc->blockCount() - lines;
   const int old_last = last.blockNumber() - grown;
+  if (first == last && grown == 0 && Gather(first, position, removed, added)) return;
+  // The line whose edits wait is shown at once, after this edit unless this edit reconverts it;
+  // by then the view numbers the lines outside this edit as the box does.
+  QTextBlock waiting;
+  const int lo = pending_lo_, hi = pending_hi_, delta = pending_delta_;
+  if (!pending_.isNull()) {
+    waiting = pending_.block();
+    catch_up_.stop();
+    pending_ = QTextCursor();
+    if (waiting.blockNumber() >= from && waiting.blockNumber() <= last.blockNumber())
+      waiting = QTextBlock();
+  }
   if (first == last && grown == 0 && EditInsideLine(first, position, removed, added)) {
+    if (waiting.isValid()) ShowWaiting(waiting, lo, hi, delta);
     FollowCaret();
     return;
   }
@@ -196,7 +216,53 @@ void UnicodeView::OnContentsChange(int position, int removed, int added) {
   }
   ReplaceLines(view_from, view_last, Convert(first, last));
   MarkPieces(view_from, from, last.blockNumber());
+  if (waiting.isValid()) ShowWaiting(waiting, lo, hi, delta);
   FollowCaret();
+}
+
+bool UnicodeView::Gather(const QTextBlock& line, int position, int removed, int added) {
+  const int at = position - line.position();
+  if (pending_.isNull()) {
+    pending_ = QTextCursor(source_->document());
+    pending_.setPosition(line.position());
+    pending_lo_ = at;
+    pending_hi_ = at + removed;
+    pending_delta_ = added - removed;
+    catch_up_.start();
+    return true;
+  }
+  if (pending_.block() != line) return false;
+  // The stretch grows to take in this edit, counted in the line as the view holds it.
+  const int hi_now = std::max(pending_hi_ + pending_delta_, at + removed);
+  pending_lo_ = std::min(pending_lo_, at);
+  pending_hi_ = hi_now - pending_delta_;
+  pending_delta_ += added - removed;
+  return true;
+}
+
+void UnicodeView::CatchUp() {
+  catch_up_.stop();
+  if (pending_.isNull() || !source_) return;
+  const QTextBlock line = pending_.block();
+  pending_ = QTextCursor();
+  ShowWaiting(line, pending_lo_, pending_hi_, pending_delta_);
+  FollowCaret();
+}
+
+void UnicodeView::ShowWaiting(const QTextBlock& line, int lo, int hi, int delta) {
+  if (!EditInsideLine(line, line.position() + lo, hi - lo, hi + delta - lo)) ReconvertLine(line);
+}
+
+void UnicodeView::ReconvertLine(const QTextBlock& line) {
+  const int number = line.blockNumber();
+  const int view_from = FirstPiece(number);
+  const int view_last = view_from + PieceCount(number) - 1;
+  if (const Pieces* held = PiecesOf(number)) {
+    extra_pieces_ -= static_cast<int>(held->size()) - 1;
+    pieces_.erase(number);
+  }
+  ReplaceLines(view_from, view_last, Convert(line, line));
+  MarkPieces(view_from, number, number);
 }
 
 bool UnicodeView::EditInsideLine(const QTextBlock& line, int position, int removed, int added) {
@@ -274,7 +340,8 @@ void UnicodeView::ReplaceLines(int from, int last, const QString& text) {
 }
 
 void UnicodeView::FollowCaret() {
-  if (!source_) return;
+  // While edits wait, the caret is followed when they are shown.
+  if (!source_ || !pending_.isNull()) return;
   const QTextCursor caret = source_->textCursor();
   const QTextBlock line = caret.block();
   const int number = line.blockNumber();

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringView>
+#include <QTextCursor>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <string>
@@ -25,8 +27,10 @@ using DocumentGlyphs = std::function<std::string(QStringView)>;
 // the view's document that ends after a space, because Qt lays out a whole paragraph on every
 // change: an edit inside the line reconverts and lays out only the pieces it touched. The
 // pieces after the first carry the block state kContinuedLine, and copying from the view joins
-// them again. The line of the box's caret is scrolled into view and highlighted; the view's
-// own cursor and selection stay the user's, to copy from.
+// them again. Keys typed into one line are gathered and shown together a moment later
+// (kCatchUpMs), so that a burst of typing never waits for the view; any other edit shows at
+// once. The line of the box's caret is scrolled into view and highlighted; the view's own
+// cursor and selection stay the user's, to copy from.
 //
 // Hidden (setVisible(false)), the view lets go of the document: it holds nothing and costs
 // nothing per key, and converts the whole document again when it is shown.
@@ -38,6 +42,8 @@ class UnicodeView : public QPlainTextEdit {
 
   // The block state of a piece that goes on with the line of the piece before it.
   static constexpr int kContinuedLine = 1;
+  // How long the view waits after the first of a run of edits inside one line.
+  static constexpr int kCatchUpMs = 40;
 
   void setVisible(bool visible) override;
   // The paragraph of the view that holds the box's caret.
@@ -48,6 +54,8 @@ class UnicodeView : public QPlainTextEdit {
  public slots:
   // Converts the whole document again (while following).
   void Resync();
+  // Shows the edits gathered so far now.
+  void CatchUp();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -61,6 +69,12 @@ class UnicodeView : public QPlainTextEdit {
   // An edit inside one line: only the pieces it touched are converted again. False when the
   // edit does not fit the line as the view holds it.
   bool EditInsideLine(const QTextBlock& line, int position, int removed, int added);
+  // Gathers an edit inside one line; false when another line's edits are waiting.
+  bool Gather(const QTextBlock& line, int position, int removed, int added);
+  // Shows the edits gathered inside the line, the stretch lo to hi now delta longer.
+  void ShowWaiting(const QTextBlock& line, int lo, int hi, int delta);
+  // Converts the whole line of the box again, which the view holds under the same number.
+  void ReconvertLine(const QTextBlock& line);
   void FollowCaret();
   // The Unicode of the document's lines from first to last, pieces and lines joined by "\n";
   // the pieces of the lines that have more than one go into pieces_.
@@ -86,6 +100,14 @@ class UnicodeView : public QPlainTextEdit {
   QMetaObject::Connection changes_;
   QMetaObject::Connection caret_;
   bool following_ = false;
+  // The edits gathered inside one line: at its start, a cursor that edits elsewhere move
+  // along; the stretch from lo to hi of the line as the view holds it, which is now delta
+  // characters longer.
+  QTimer catch_up_;
+  QTextCursor pending_;
+  int pending_lo_ = 0;
+  int pending_hi_ = 0;
+  int pending_delta_ = 0;
   int caret_line_ = 0;
   // The paragraphs of the caret's line, highlighted.
   int caret_first_ = 0;

@@ -48,8 +48,12 @@ class UnicodeViewTest : public ::testing::Test {
     host_.resize(900, 400);
   }
 
-  // The view's lines, each joined from its pieces.
-  std::vector<std::string> ViewLines() const {
+  // The view's lines, each joined from its pieces, once the edits it gathers are shown.
+  std::vector<std::string> ViewLines() {
+    view_.CatchUp();
+    return ShownLines();
+  }
+  std::vector<std::string> ShownLines() const {
     std::vector<std::string> lines;
     for (QTextBlock b = view_.document()->firstBlock(); b.isValid(); b = b.next()) {
       if (b.userState() == UnicodeView::kContinuedLine && !lines.empty())
@@ -92,6 +96,25 @@ TEST_F(UnicodeViewTest, TypedInscriptWordsShowAsTheirUnicode) {
     }
     EXPECT_EQ(ViewLines(), std::vector<std::string>{w.unicode}) << w.keys;
   }
+}
+
+// Keys typed into one line show a moment later by themselves, all at once; an edit of another
+// line first shows them at once.
+TEST_F(UnicodeViewTest, KeysTypedIntoALineShowByThemselvesAMomentLater) {
+  box_.SetText("fd\r\n/keZ");
+  box_.SetSelStart(box_.Length());
+  Type("kejd/");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ShownLines() == WholeConversion(); }, 2000));
+  Type("hjf");
+  box_.SetSelStart(0);
+  box_.SetSelText("deZ;\r\n");
+  EXPECT_EQ(ShownLines(), WholeConversion());
+  box_.SetSelStart(box_.Length());
+  Type("Ojdc");
+  EXPECT_NE(ShownLines(), WholeConversion());
+  box_.SetSelStart(0);
+  box_.SetSelText("a");
+  EXPECT_EQ(ShownLines(), WholeConversion());
 }
 
 TEST_F(UnicodeViewTest, LineBreaksSplitAndJoinTheViewsLines) {
