@@ -706,8 +706,4 @@ std::string KrutiToUnicode(std::string_view glyphs) {
   return out;
 }
 
-void AppendKrutiToUnicode(std::string_view glyphs, std::string& out) {
-  Reader(out).Read(glyphs);
-}
-
 }  // namespace sarovik

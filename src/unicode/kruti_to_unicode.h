@@ -17,7 +17,5 @@ namespace sarovik {
 // No cluster reaches over a line break, so converting a text line by line, or any slice that
 // starts at the beginning of a line, gives the same as converting it whole.
 std::string KrutiToUnicode(std::string_view glyphs);
-// The same, appended to out, for a caller that provides the memory.
-void AppendKrutiToUnicode(std::string_view glyphs, std::string& out);
 
 }  // namespace sarovik

@@ -1,7 +1,4 @@
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -48,21 +45,8 @@ void UseDocumentLineBreaks(std::string& glyphs) {
 }
 
 // Neither conversion reaches over a line break, so the text is cut into slices of whole lines
-// that are converted side by side, one thread each, and written one after another.
-// Room for a conversion's output, reserved at once and backed by large pages where the system
-// offers them: filling hundreds of megabytes page by page costs more than converting them.
-std::string OutputBuffer(std::size_t size) {
-  std::string out;
-  out.reserve(size);
-  constexpr std::uintptr_t kLargePage = 2 << 20;
-  const auto at = reinterpret_cast<std::uintptr_t>(out.data());
-  const std::uintptr_t begin = (at + kLargePage - 1) & ~(kLargePage - 1);
-  const std::uintptr_t end = (at + size) & ~(kLargePage - 1);
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-  return out;
-}
-
-// convert gets each slice and its number, below kMostSlices.
+// that are converted side by side, one thread each, and written one after another. convert
+// gets each slice and its number, below kMostSlices.
 constexpr std::size_t kMostSlices = 8;
 
 template <typename Convert>
@@ -123,11 +107,8 @@ int ConvertFile(std::span<const std::string_view> args, std::string_view name,
 // a source that is itself a .txt file is never overwritten.
 int RunUnicode(std::span<const std::string_view> args) {
   return ConvertFile(args, "unicode", "-unicode.txt", [](std::string_view glyphs) {
-    return ConvertInSlices(glyphs, [](std::string_view slice, std::size_t) {
-      std::string out = OutputBuffer(slice.size() * 3);
-      AppendKrutiToUnicode(slice, out);
-      return out;
-    });
+    return ConvertInSlices(
+        glyphs, [](std::string_view slice, std::size_t) { return KrutiToUnicode(slice); });
   });
 }
 
