@@ -427,9 +427,10 @@ class Reader {
   }
 
   // Before the consonant or ि of the next cluster, a halant that ends its cluster is written
-  // with a ZWNJ, which keeps the two clusters apart in Unicode.
+  // with a ZWNJ, which keeps the two clusters apart in Unicode. A reph or nukta read after the
+  // halant belongs to the cluster before it, which then goes on.
   void EndClusterAtHalant() {
-    if (state_ != Body::kHalant || !ends_cluster_) return;
+    if (state_ != Body::kHalant || !ends_cluster_ || pending_ != 0 || nukta_) return;
     Put(kHalantZwnj);
     Close();
   }

@@ -276,6 +276,9 @@ TEST(KrutiToUnicodeTest, AVisibleHalantAfterAHalfFormConsonantEndsTheCluster) {
       {"t+~;", "ज़्य"},
       {"fi~;", "प्यि"},
       {"Hk~\"Zk", "र्भ्ष"},
+      // A reph or nukta after the halant belongs to the cluster before it.
+      {"d~Zx", "र्क्ग"},
+      {"d~+x", "क़्ग"},
   });
 }
 
