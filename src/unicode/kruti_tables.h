@@ -10,7 +10,9 @@
 // Reading follows what the font draws. Writing follows the glyphs and the order that the
 // keyboard engine itself produces for the same letters, so that text converted from Unicode
 // and text typed in the document look, search and replace alike; where the engine types a
-// glyph that the font draws as something else, writing follows the font.
+// glyph that the font draws as something else, writing follows the font. Where the font has
+// two spellings that draw alike, writing takes the one that the widely used replace-sequence
+// converters read, so that a file written here opens right elsewhere.
 namespace sarovik::kruti {
 
 // What a glyph does when Kruti Dev text is read.
@@ -141,16 +143,15 @@ inline constexpr GlyphReading kGlyphReadings[] = {
     {0x89, Glyph::kText, "७"},
     {0x8A, Glyph::kText, "८"},
     {0x8B, Glyph::kText, "९"},
-    // Œ: one description gives it as the digit zero, the others give å for zero and pair Œ
-    // with the abbreviation sign both ways; zero is å, Œ is ॰.
-    {0x8C, Glyph::kText, "॰"},
-    // ‘ ’ and “ ”: what a word processor makes of a typed ' and ", which are the half forms
-    // of श and ष in this font; the font draws them as those half forms. (One public table
-    // pairs ‘ ’ with ष and “ ” with श; the substitution a word processor makes decides.)
-    {0x91, Glyph::kHalf, "श"},
-    {0x92, Glyph::kHalf, "श"},
-    {0x93, Glyph::kHalf, "ष"},
-    {0x94, Glyph::kHalf, "ष"},
+    // Œ: the font draws the digit zero here, exactly like å (the abbreviation sign is ñ).
+    {0x8C, Glyph::kText, "०"},
+    {0x90, Glyph::kConsonant, "भ"},  // a rarely used form of भ
+    // ‘ ’ and “ ”: the font draws the half forms of ष and श with them, which is not the
+    // pairing a word processor's substitution of ' and " suggests; the drawing decides.
+    {0x91, Glyph::kHalf, "ष"},
+    {0x92, Glyph::kHalf, "ष"},
+    {0x93, Glyph::kHalf, "श"},
+    {0x94, Glyph::kHalf, "श"},
     {0x95, Glyph::kText, "ऽ"},           // •
     {0x96, Glyph::kConsonantSign, "दृ"},  // –
     {0x97, Glyph::kConsonantSign, "कृ"},  // —
@@ -159,14 +160,17 @@ inline constexpr GlyphReading kGlyphReadings[] = {
     {0x99, Glyph::kHalf, "न्न"},                // ™
     {0x9F, Glyph::kHalf, "त्त"},                // Ÿ
     {0xA1, Glyph::kMark, "ँ"},                  // ¡
+    {0xA2, Glyph::kSign, "े"},                  // ¢: a form of े
     {0xA3, Glyph::kConsonant, "ख्र"},           // £
     {0xA5, Glyph::kConsonant, "ञ"},            // ¥
     {0xA8, Glyph::kSign, "ो"},                 // ¨
     {0xA9, Glyph::kSign, "ौ"},                 // ©
     {0xAA, Glyph::kBelow, "्र"},                // ª
     {0xAB, Glyph::kHalf, "त्र"},                // «
+    {0xAE, Glyph::kSign, "ो"},                 // ®: a form of ो
     {0xB1, Glyph::kComposite, "Za"},           // ±: र् and ं
     {0xB3, Glyph::kConsonant, "ङ"},            // ³
+    {0xB4, Glyph::kConsonant, "ञ"},            // ´: a form of ञ
     {0xB6, Glyph::kHalf, "फ"},                 // ¶
     {0xB7, Glyph::kText, "ऽ"},                 // ·
     {0xB8, Glyph::kHalf, "य"},                 // ¸
@@ -218,7 +222,9 @@ inline constexpr GlyphReading kGlyphReadings[] = {
     {0xED, Glyph::kConsonant, "द्द"},           // í
     {0xEE, Glyph::kBelow, "्य"},                // î
     {0xEF, Glyph::kConsonant, "ड्ढ"},           // ï
+    {0xF0, Glyph::kConsonant, "ड्ड"},           // ð
     {0xF1, Glyph::kText, "॰"},                 // ñ
+    {0xF3, Glyph::kConsonant, "स्त्र"},          // ó
     {0xF4, Glyph::kConsonant, "क्क"},           // ô
     {0xF7, Glyph::kHalf, "झ"},                 // ÷
     // ù: no description lists it; the engine's table makes it of द, halant and म.
@@ -237,7 +243,8 @@ inline constexpr Combination kCombinations[] = {
     {U'अ', 'k', U'आ'},  {U'आ', 's', U'ओ'},  {U'आ', 'S', U'औ'},  {U'आ', 'W', U'ऑ'},
     {U'अ', 0xA8, U'ओ'}, {U'अ', 0xA9, U'औ'}, {U'अ', 0x82, U'ऑ'}, {U'अ', 'W', U'ॲ'},
     {U'ए', 's', U'ऐ'},  {U'ए', 'W', U'ऍ'},  {U'इ', 'Z', U'ई'},  {U'ा', 's', U'ो'},
-    {U'ा', 'S', U'ौ'},  {U'ा', 'W', U'ॉ'},  {U'।', 'A', U'॥'},
+    {U'ा', 'S', U'ौ'},  {U'ा', 'W', U'ॉ'},  {U'।', 'A', U'॥'},  {U'अ', 0xAE, U'ओ'},
+    {U'आ', 0xA2, U'ओ'}, {U'ए', 0xA2, U'ऐ'}, {U'ा', 0xA2, U'ो'},
 };
 
 // Writing: the glyphs of one consonant, or of a conjunct of two that the font draws as one.
@@ -287,10 +294,10 @@ inline constexpr ConsonantForms kConsonantForms[] = {
     {U'श', 0, "'k", "'", "J", ""},
     {U'ष', 0, "\"k", "\"", "\"kz", ""},
     {U'स', 0, "l", "L", "lz", ""},
-    // ह्र: the engine writes half ह and र (the font also has ºz).
-    {U'ह', 0, "g", "\xBA", "", ""},    // º
-    {U'क', U'क', "\xF4", "", "", ""},  // ô
-    {U'क', U'त', "\xE4", "", "", ""},  // ä
+    // ह्र: the engine writes half ह and a full र; the font's own form is ºz.
+    {U'ह', 0, "g", "\xBA", "\xBAz", ""},  // º
+    {U'क', U'क', "\xF4", "", "", ""},     // ô
+    {U'क', U'त', "\xE4", "", "", ""},     // ä
     {U'क', U'ष', "{k", "{", "{kz", ""},
     // ज्ञ: the engine's own key for it types K; typed as ज, halant, ञ it stays T¥.
     {U'ज', U'ञ', "K", "", "Kz", ""},
@@ -298,10 +305,16 @@ inline constexpr ConsonantForms kConsonantForms[] = {
     {U'ट', U'ठ', "\xCE", "", "", ""},  // Î
     {U'ड', U'ड', "\xCF", "", "", ""},  // Ï
     {U'ड', U'ढ', "\xD4", "", "", ""},  // Ô
-    // त्त and न्न: the engine writes their full forms and a halant before another consonant
-    // (the font also has the half forms Ÿ and ™).
-    {U'त', U'त', "\x9Fk", "", "", ""},  // Ÿk
-    {U'द', U'द', "\xCC", "", "", ""},   // Ì
+    // य after ट ठ ड ढ छ, which have no half form, is the subscript î, not a visible halant.
+    {U'ट', U'य', "V\xEE", "", "", ""},
+    {U'ठ', U'य', "B\xEE", "", "", ""},
+    {U'ड', U'य', "M\xEE", "", "", ""},
+    {U'ढ', U'य', "<\xEE", "", "", ""},
+    {U'छ', U'य', "N\xEE", "", "", ""},
+    // त्त: Ù draws like Ÿ and is the spelling other readers know; before another consonant
+    // it is the half form, with no visible halant. न्न keeps its full form and a halant there.
+    {U'त', U'त', "\xD9k", "\xD9", "", ""},  // Ùk
+    {U'द', U'द', "\xCC", "", "", ""},       // Ì
     {U'द', U'ध', ")", "", "", ""},
     {U'द', U'म', "\xF9", "", "", ""},  // ù
     {U'द', U'य', "|", "", "", ""},
@@ -342,9 +355,10 @@ inline constexpr SignGlyphs kSignGlyphs[] = {
     {U'ृ', "`", false},
     {U'े', "s", true},
     {U'ै', "S", true},
-    // ो and ौ: the engine's keys type ¨ and ©, where the font also has ks and kS.
-    {U'ो', "\xA8", true},
-    {U'ौ', "\xA9", true},
+    // ो and ौ: the engine's keys type ¨ and ©, which draw like ks and kS; other readers know
+    // only ks and kS.
+    {U'ो', "ks", true},
+    {U'ौ', "kS", true},
     {U'ॅ', "W", false},
     // ॉ: the engine's key types ƒ, which the font draws as the digit १; writing uses ‚.
     {U'ॉ', "\x82", true},
@@ -369,8 +383,8 @@ inline constexpr VowelGlyphs kVowelGlyphs[] = {
     {U'ऋ', "_"},
     {U'ए', ","},
     {U'ऐ', ",s"},
-    {U'ओ', "v\xA8"},  // v¨, as the engine types it (the font also has vks)
-    {U'औ', "v\xA9"},  // v©
+    {U'ओ', "vks"},  // the engine types v¨, which draws alike
+    {U'औ', "vkS"},
     // ऑ and ऍ: the engine types vƒ (अ१) and , (ए); writing follows the font.
     {U'ऑ', "v\x82"},
     {U'ऍ', ",W"},
@@ -398,7 +412,7 @@ inline constexpr SymbolGlyphs kSymbolGlyphs[] = {
     {U'।', "A"},
     {U'॥', "AA"},
     {U'ऽ', "\xB7"},  // ·
-    {U'॰', "\x8C"},  // Œ
+    {U'॰', "\xF1"},  // ñ
     {U'.', "-"},
     {U',', "]"},
     {U'-', "&"},

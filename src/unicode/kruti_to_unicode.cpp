@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "text/cp1252.h"
 #include "unicode/kruti_tables.h"
@@ -44,6 +45,9 @@ struct Reading {
   Glyph kind = Glyph::kPass;
   bool combines = false;   // may make one letter with the vowel or sign before it
   bool lookahead = false;  // may make one letter with the glyph after it
+  // A full consonant of one glyph that has a half form: the writer puts a visible halant
+  // after it only where the cluster ends there (a ZWNJ in Unicode).
+  bool halant_ends_cluster = false;
   RunClass run = kRunStop;
   char32_t letter = 0;  // the first character of text
   char32_t sign = 0;    // the vowel sign in text, for a consonant drawn with its sign
@@ -67,6 +71,17 @@ const std::array<Reading, 256>& Readings() {
       r.letter = utf8::Decode({r.text.bytes, r.text.length}, 0).cp;
       r.sign = r.kind == Glyph::kConsonantSign ? utf8::Decode({r.text.bytes, r.text.length}, 3).cp
                                                : r.letter;
+    }
+    for (Reading& r : readings) {
+      if (r.kind != Glyph::kConsonant) continue;
+      const std::string_view text(r.text.bytes, r.text.length);
+      for (const kruti::ConsonantForms& f : kruti::kConsonantForms) {
+        if (f.second != 0) continue;
+        std::string letter;
+        utf8::Append(letter, f.first);
+        if ((text == letter && !f.half.empty()) || (text == letter + "्र" && !f.rakar_half.empty()))
+          r.halant_ends_cluster = true;
+      }
     }
     for (const kruti::Combination& c : kruti::kCombinations) {
       readings[c.glyph].combines = true;
@@ -118,6 +133,7 @@ char32_t Combine(char32_t letter, std::uint8_t glyph) {
 
 const Piece kHalant = MakePiece("्");
 const Piece kHalantZwj = MakePiece("्\u200D");
+const Piece kHalantZwnj = MakePiece("्\u200C");
 const Piece kSignI = MakePiece("ि");
 const Piece kAnusvara = MakePiece("ं");
 const Piece kColon = MakePiece(":");
@@ -269,6 +285,8 @@ class Reader {
         } else {
           ++i;
         }
+      } else if (r.kind == Glyph::kHalant) {
+        Halant(r, i > 0 && readings_[static_cast<std::uint8_t>(glyphs[i - 1])].halant_ends_cluster);
       } else if (r.kind == Glyph::kComposite) {
         for (std::size_t part = 0; part < r.text.length; ++part) {
           const auto part_code = static_cast<std::uint8_t>(r.text.bytes[part]);
@@ -345,6 +363,7 @@ class Reader {
       case Glyph::kPreSignReph:
       case Glyph::kPreSignRephAnusvara:
       case Glyph::kPreSignAnusvara:
+        EndClusterAtHalant();
         Flush();
         syllable_ = p_;
         pending_ = kPreI;
@@ -379,11 +398,7 @@ class Reader {
         }
         break;
       case Glyph::kHalant:
-        if ((state_ == Body::kFull || state_ == Body::kHalf) && !signs_) {
-          state_ = Body::kHalant;
-        } else {
-          Stray(r.text);
-        }
+        Halant(r, false);
         break;
       case Glyph::kBelow:
         if (state_ != Body::kEmpty && state_ != Body::kVowel && !signs_ && Fits(r.text.length)) {
@@ -396,6 +411,28 @@ class Reader {
       default:
         break;
     }
+  }
+
+  // A visible halant after a consonant that has a half form ends the cluster there, unless a
+  // ि or reph already reaches over it: what follows is a cluster of its own. Elsewhere (after
+  // a consonant without a half form, or one with nukta) it joins the cluster, as the engine
+  // and this program's writer put it there.
+  void Halant(const Reading& r, bool ends_cluster) {
+    if ((state_ == Body::kFull || state_ == Body::kHalf) && !signs_) {
+      state_ = Body::kHalant;
+      ends_cluster_ = ends_cluster && !nukta_ && pending_ == 0;
+    } else {
+      Stray(r.text);
+    }
+  }
+
+  // Before the consonant or ि of the next cluster, a halant that ends its cluster is written
+  // with a ZWNJ, which keeps the two clusters apart in Unicode. A reph or nukta read after the
+  // halant belongs to the cluster before it, which then goes on.
+  void EndClusterAtHalant() {
+    if (state_ != Body::kHalant || !ends_cluster_ || pending_ != 0 || nukta_) return;
+    Put(kHalantZwnj);
+    Close();
   }
 
   // Reads glyphs from i on for as long as they make plain syllables: consonants and half
@@ -430,10 +467,8 @@ class Reader {
       if (last_letter != 0 && r.combines) {
         const char32_t combined = Combine(last_letter, code);
         if (combined != 0) {
-          char* letter = sign_at != nullptr && sign_at >= syllable ? sign_at : syllable;
-          letter[0] = static_cast<char>(0xE0 | (combined >> 12));
-          letter[1] = static_cast<char>(0x80 | ((combined >> 6) & 0x3F));
-          letter[2] = static_cast<char>(0x80 | (combined & 0x3F));
+          // The combined letter is Devanagari, as long as the one it replaces.
+          utf8::Encode(combined, sign_at != nullptr && sign_at >= syllable ? sign_at : syllable);
           last_letter = combined;
           continue;
         }
@@ -488,6 +523,7 @@ class Reader {
   // starts a syllable of its own (keeping a ि or reph that stands waiting before it). Its
   // text has 16 bytes readable. The caller sets the state it leaves.
   void AddConsonant(const char* text, std::size_t length) {
+    EndClusterAtHalant();
     const bool after_half = state_ == Body::kHalf || state_ == Body::kHalant;
     const bool joins = after_half && Fits(kHalant.length + length);
     if (after_half && !joins) {
@@ -540,10 +576,7 @@ class Reader {
     if (last_letter_ == 0 || !readings_[code].combines) return false;
     const char32_t combined = Combine(last_letter_, code);
     if (combined == 0) return false;
-    char* at = syllable_ + last_at_;
-    at[0] = static_cast<char>(0xE0 | (combined >> 12));
-    at[1] = static_cast<char>(0x80 | ((combined >> 6) & 0x3F));
-    at[2] = static_cast<char>(0x80 | (combined & 0x3F));
+    utf8::Encode(combined, syllable_ + last_at_);
     last_letter_ = combined;
     return true;
   }
@@ -616,7 +649,7 @@ class Reader {
     syllable_ = nullptr;
     state_ = Body::kEmpty;
     pending_ = 0;
-    nukta_ = signs_ = false;
+    nukta_ = signs_ = ends_cluster_ = false;
     last_letter_ = 0;
   }
 
@@ -658,10 +691,11 @@ class Reader {
   Body state_ = Body::kEmpty;
   std::uint8_t pending_ = 0;  // kPreI, kPreReph, kAnusvaraAfter
   bool nukta_ = false;
-  bool signs_ = false;        // a sign or mark has come after the cluster
-  std::size_t base_end_ = 0;  // where a nukta goes: after the last consonant read
-  char32_t last_letter_ = 0;  // the vowel or sign that a following glyph may combine with
-  std::size_t last_at_ = 0;   // and where it stands
+  bool signs_ = false;         // a sign or mark has come after the cluster
+  bool ends_cluster_ = false;  // the visible halant read last ends the cluster
+  std::size_t base_end_ = 0;   // where a nukta goes: after the last consonant read
+  char32_t last_letter_ = 0;   // the vowel or sign that a following glyph may combine with
+  std::size_t last_at_ = 0;    // and where it stands
 };
 
 }  // namespace

@@ -346,9 +346,11 @@ class Writer {
     if (reph) Put(kRephGlyph);
   }
 
-  // Consonants joined by halants, then their signs: ि before them all (Æ when it carries the
-  // reph), the reph after the signs it sits over. A ZWJ after a final halant asks for the
-  // half form, a ZWNJ for the visible halant.
+  // Consonants joined by halants, then their signs: ि before them all, the reph after the
+  // signs it sits over. The glyph Æ, ि with the reph, serves a cluster of one glyph; over a
+  // wider cluster it would draw the reph above the first half form, so there the reph follows
+  // the last consonant. A ZWJ after a final halant asks for the half form, a ZWNJ for the
+  // visible halant.
   void Cluster() {
     const bool continuing = continues_chain_;
     bool continues = false;
@@ -414,22 +416,32 @@ class Writer {
     const int first_unit = reph ? 1 : 0;
     bool reph_glyph = reph;
     if (reph && !t_.forms[UnitRow(cons, nukta, n, first_unit)].reph) reph_glyph = false;
-    if (signs.sign_i) Put(reph_glyph ? kSignIRephGlyph : kSignIGlyph);
+    struct Unit {
+      int first, row;
+      bool two, dotted, rakar;
+    };
+    Unit units[kMaxConsonants];
+    int unit_count = 0;
+    for (int i = first_unit; i < n; ++unit_count) {
+      Unit& u = units[unit_count];
+      u.first = i;
+      u.row = UnitRow(cons, nukta, n, i);
+      u.two = kConsonantForms[u.row].second != 0;
+      i += u.two ? 2 : 1;
+      u.dotted = !u.two && nukta[u.first];
+      u.rakar = !u.dotted && t_.forms[u.row].rakar.length != 0 && i < n && cons[i] == kRaSlot &&
+                !nukta[i];
+      if (u.rakar) ++i;
+    }
+    const bool reph_with_sign_i = reph_glyph && signs.sign_i && unit_count == 1;
+    if (signs.sign_i) Put(reph_with_sign_i ? kSignIRephGlyph : kSignIGlyph);
     if (reph && !reph_glyph) Put(kRaHalant);
     int from = 0;
-    for (int i = first_unit; i < n;) {
-      const int first = i;
-      const int row = UnitRow(cons, nukta, n, i);
-      const bool two = kConsonantForms[row].second != 0;
-      const Forms& forms = t_.forms[row];
-      i += two ? 2 : 1;
-      const bool dotted = !two && nukta[first];
-      bool rakar = false;
-      if (!dotted && forms.rakar.length != 0 && i < n && cons[i] == kRaSlot && !nukta[i]) {
-        rakar = true;
-        ++i;
-      }
-      const bool last = i == n;
+    for (int k = 0; k < unit_count; ++k) {
+      const int first = units[k].first;
+      const bool two = units[k].two, dotted = units[k].dotted, rakar = units[k].rakar;
+      const Forms& forms = t_.forms[units[k].row];
+      const bool last = k + 1 == unit_count;
       const Piece& full = rakar ? forms.rakar : forms.full;
       const Piece& half = rakar ? forms.rakar_half : forms.half;
       if (last && tail == Tail::kNone && !reph_glyph && !two && !rakar && !dotted &&
@@ -437,7 +449,7 @@ class Writer {
           t_.joined[cons[first]][signs.rows[0]].length != 0) {
         Put(t_.joined[cons[first]][signs.rows[0]]);
         from = 1;
-      } else if ((!last || tail == Tail::kHalfForm) && half.length != 0 && (!dotted || last)) {
+      } else if ((!last || tail == Tail::kHalfForm) && half.length != 0) {
         Put(half);
         if (dotted) Put(kNuktaGlyph);
       } else {
@@ -446,7 +458,7 @@ class Writer {
         if (!last || tail != Tail::kNone) Put(kHalantGlyph);
       }
     }
-    WriteSigns(signs, from, reph_glyph && !signs.sign_i);
+    WriteSigns(signs, from, reph_glyph && !reph_with_sign_i);
   }
 
   // The row of kConsonantForms for the unit that starts at consonant i: a conjunct of two

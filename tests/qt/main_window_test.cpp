@@ -227,8 +227,9 @@ TEST(MainWindow, PickerNeedsTwoLowerZInNormalMode) {
 }
 
 // Inscript words with a reph, conjuncts and the sign ि, typed into the real window: the Unicode
-// view, shown from its menu item, follows each key, and the Unicode commands of the Edit and
-// File menus carry the same Unicode to the clipboard and to files and back.
+// view, shown from its menu item, follows the keys (a run of keys inside a line shows a moment
+// after it), and the Unicode commands of the Edit and File menus carry the same Unicode to the
+// clipboard and to files and back.
 TEST(MainWindow, UnicodeViewAndCommandsThroughTheMenus) {
   TestWindow t;
   ASSERT_TRUE(t.ShowActive());
@@ -239,6 +240,9 @@ TEST(MainWindow, UnicodeViewAndCommandsThroughTheMenus) {
     if (item) item->trigger();
   };
   const UnicodeView& view = t.w().Unicode();
+  const auto shows = [&](const char* text) {
+    return QTest::qWaitFor([&] { return view.toPlainText() == QString::fromUtf8(text); }, 2000);
+  };
   t.Type("Ojdc kf");
   EXPECT_TRUE(view.isHidden());
   const QRect whole = t.box().geometry();
@@ -255,7 +259,7 @@ TEST(MainWindow, UnicodeViewAndCommandsThroughTheMenus) {
   EXPECT_NEAR(view.height(), t.box().height(), 1);
 
   t.Type("\rhdjf/ Mf&e");
-  EXPECT_EQ(view.toPlainText(), QString::fromUtf8("धर्म कि\nप्रिय शिक्षा"));
+  EXPECT_TRUE(shows("धर्म कि\nप्रिय शिक्षा")) << view.toPlainText().toStdString();
   EXPECT_EQ(view.CaretLine(), 1);
 
   t.w().mnuSelectAll_Click();
@@ -273,7 +277,7 @@ TEST(MainWindow, UnicodeViewAndCommandsThroughTheMenus) {
   EXPECT_EQ(view.toPlainText(), QString::fromUtf8("कार्य\nस्त्री"));
   t.box().SetSelStart(t.box().Length());
   t.Type("kf");
-  EXPECT_EQ(view.toPlainText(), QString::fromUtf8("कार्य\nस्त्रीकि"));
+  EXPECT_TRUE(shows("कार्य\nस्त्रीकि")) << view.toPlainText().toStdString();
   EXPECT_TRUE(t.dialogs.answers.empty());
   EXPECT_TRUE(t.dialogs.files.empty());
 

@@ -54,6 +54,24 @@ std::string ReadBack(std::string_view glyphs) {
   return NormalizeDevanagari(KrutiToUnicode(glyphs));
 }
 
+// The engine's glyphs spelt as the writer spells them: the engine types ¨ and © for the signs
+// ो and ौ and Ÿ for the half त of त्त, which the font draws exactly like ks, kS and Ù, the
+// spellings other readers know.
+std::string SpeltAsWritten(std::string_view glyphs) {
+  std::string out;
+  for (const char g : glyphs) {
+    if (g == '\x9F')
+      out += '\xD9';
+    else if (g == '\xA8')
+      out += "ks";
+    else if (g == '\xA9')
+      out += "kS";
+    else
+      out += g;
+  }
+  return out;
+}
+
 class Keys {
  public:
   explicit Keys(unsigned seed) : rng_(seed) {}
@@ -73,8 +91,9 @@ bool Excluded(std::string_view pairs, char first, char second) {
   return false;
 }
 
-// Pairs with a difference of their own (below): भ्द, द्भ, ज्ञ typed letter by letter.
-constexpr std::string_view kOwnPairs = "YooYp}";
+// Pairs with a difference of their own (below): भ्द, द्भ, ज्ञ typed letter by letter, and य
+// after छ ट ठ ड ढ.
+constexpr std::string_view kOwnPairs = "YooYp}:/'/\"/[/{/";
 
 // र and a halant inside a cluster, after a consonant that has no subscript र of its own:
 // the engine makes it the reph of the next consonant (below).
@@ -87,6 +106,14 @@ char Consonant(Keys& k) {
   char c;
   do c = k.Pick(kConsonants);
   while (c == 'j');
+  return c;
+}
+
+// ह्र is the one subscript र where the engine and the font differ (below).
+char ConsonantBeforeSubscriptR(Keys& k) {
+  char c;
+  do c = Consonant(k);
+  while (c == 'u');
   return c;
 }
 
@@ -131,7 +158,7 @@ std::string Syllable(Keys& k) {
     case 3:
       return std::string(1, Consonant(k)) + "f";
     case 4:
-      return std::string(1, Consonant(k)) + "dj" + Sign(k);
+      return std::string(1, ConsonantBeforeSubscriptR(k)) + "dj" + Sign(k);
     case 5:
       return std::string(1, Consonant(k)) + "]" + Sign(k);
     default:
@@ -170,7 +197,7 @@ const KeyClass kAgreeingClasses[] = {
      }},
     {"subscript र",
      [](Keys& k) {
-       const char c = Consonant(k);
+       const char c = ConsonantBeforeSubscriptR(k);
        return std::string{c, 'd', 'j'} + (c != 'u' && k.Chance() ? "f" : Sign(k));
      }},
     {"nukta",
@@ -203,8 +230,25 @@ TEST(EngineProofTest, EngineAndLayoutAgreeForEveryClassTheEngineHandles) {
       const std::string glyphs = Typed(typed_keys);
       const std::string unicode = InscriptUnicode(typed_keys);
       ASSERT_EQ(ReadBack(glyphs), unicode) << "keys " << typed_keys << " typed " << Shown(glyphs);
-      ASSERT_EQ(Shown(UnicodeToKruti(unicode)), Shown(glyphs)) << "keys " << typed_keys;
+      ASSERT_EQ(Shown(UnicodeToKruti(unicode)), Shown(SpeltAsWritten(glyphs)))
+          << "keys " << typed_keys;
     }
+  }
+}
+
+TEST(EngineFontDifferencesTest, SignsOAndAuAreTypedWithGlyphsThatDrawLikeTheWrittenOnes) {
+  const struct {
+    std::string_view keys, engine, written;
+  } cases[] = {
+      {"ka", "d\xA8", "dks"},
+      {"kq", "d\xA9", "dkS"},
+      {"A", "v\xA8", "vks"},
+      {"Q", "v\xA9", "vkS"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Shown(Typed(c.keys)), Shown(c.engine)) << c.keys;
+    EXPECT_EQ(Shown(UnicodeToKruti(InscriptUnicode(c.keys))), Shown(c.written)) << c.keys;
+    EXPECT_EQ(ReadBack(c.engine), ReadBack(c.written)) << c.keys;
   }
 }
 
@@ -318,6 +362,20 @@ TEST(EngineFontDifferencesTest, ConjunctGlyphsTheEngineChoosesOtherwise) {
   EXPECT_EQ(Shown(Typed("pd}")), Shown("T\xA5"));
   EXPECT_EQ(ReadBack(Typed("pd}")), "ज्ञ");
   EXPECT_EQ(Shown(Typed("%")), Shown(UnicodeToKruti("ज्ञ")));
+  // ह्र and य after छ ट ठ ड ढ: the engine types a full र or a visible halant where the font
+  // has the forms ºz and î, which the writer takes.
+  const struct {
+    std::string_view keys, engine, font;
+  } forms[] = {
+      {"udj", "\xBAj", "\xBAz"}, {":d/", "N~;", "N\xEE"}, {"'d/", "V~;", "V\xEE"},
+      {"\"d/", "B~;", "B\xEE"},  {"[d/", "M~;", "M\xEE"}, {"{d/", "<~;", "<\xEE"},
+  };
+  for (const auto& f : forms) {
+    EXPECT_EQ(Shown(Typed(f.keys)), Shown(f.engine)) << f.keys;
+    EXPECT_EQ(Shown(UnicodeToKruti(InscriptUnicode(f.keys))), Shown(f.font)) << f.keys;
+    EXPECT_EQ(ReadBack(f.engine), InscriptUnicode(f.keys)) << f.keys;
+    EXPECT_EQ(ReadBack(f.font), InscriptUnicode(f.keys)) << f.keys;
+  }
 }
 
 // Keys whose glyph is not the character the layout puts on them.

@@ -1,10 +1,15 @@
 #include "unicode/kruti_to_unicode.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "text/cp1252.h"
 #include "unicode/glyph_display.h"
+#include "unicode/utf8.h"
 
 namespace sarovik::testing {
 namespace {
@@ -194,7 +199,9 @@ TEST(KrutiToUnicodeTest, DigitsAndPunctuation) {
        "AA",
        "॥१॥"},
       {"\xB7", "ऽ"},
-      {"\x8C", "॰"},
+      // Œ draws the digit zero, like å; the abbreviation sign is ñ.
+      {"\x8C", "०"},
+      {"\xF1", "॰"},
       {"-]&\\(@$!", ".,-?;/+!"},
       {"\xBC\xBD\xBE\xBF\xC0", "()={}"},
       {"^*\xDE\xDF", "‘’“”"},
@@ -218,7 +225,7 @@ TEST(KrutiToUnicodeTest, CodesWithoutADevanagariMeaningPassAsTheirWindows1252Cha
       {"\xA7", "§"},
       {"\x80", "€"},
       {"\x81", "\u0081"},
-      {"\xAE\xB0", "®°"},
+      {"\xB0\xA7", "°§"},
       {"d\r\nd", "क\r\nक"},
       {"\tfd\t", "\tकि\t"},
       {"\r\n\r\n", "\r\n\r\n"},
@@ -226,12 +233,52 @@ TEST(KrutiToUnicodeTest, CodesWithoutADevanagariMeaningPassAsTheirWindows1252Cha
   });
 }
 
-TEST(KrutiToUnicodeTest, WordProcessorQuotesAreTheHalfFormsTheyReplaced) {
+// The curly quotes a word processor puts in draw the half forms: ‘ ’ of ष, “ ” of श.
+TEST(KrutiToUnicodeTest, WordProcessorQuotesAreTheHalfFormsTheFontDraws) {
   ExpectReadings({
-      {"\x91k", "श"},
-      {"\x92k", "श"},
-      {"\x93k", "ष"},
-      {"\x94k", "ष"},
+      {"\x91k", "ष"},
+      {"\x92k", "ष"},
+      {"\x93k", "श"},
+      {"\x94k", "श"},
+      {"\x91V", "ष्ट"},
+      {"\x93o", "श्व"},
+  });
+}
+
+// Rarely used glyphs that the font draws as letters.
+TEST(KrutiToUnicodeTest, RareGlyphsReadAsTheLettersTheyDraw) {
+  ExpectReadings({
+      {"\x90k", "भा"},
+      {"d\xA2", "के"},
+      {"d\xAE", "को"},
+      {"v\xAE", "ओ"},
+      {"dk\xA2", "को"},
+      {"\xB4", "ञ"},
+      {"\xF0", "ड्ड"},
+      {"\xF3h", "स्त्री"},
+  });
+}
+
+// A visible halant after a consonant that has a half form ends the cluster: the consonant
+// after it, and a reph or ि that comes with that consonant, belong to a cluster of their own
+// (a ZWNJ keeps them apart in Unicode). After a consonant without a half form, after a nukta
+// and under a ि or reph that reaches over it, it joins the cluster as before.
+TEST(KrutiToUnicodeTest, AVisibleHalantAfterAHalfFormConsonantEndsTheCluster) {
+  ExpectReadings({
+      {"dqi~;kZb", "कुप्\u200Cर्याइ"},
+      {"d~\"k", "क्\u200Cष"},
+      {"i~f;", "प्\u200Cयि"},
+      {"d~ p", "क् च"},
+      {"d~", "क्"},
+      {"=~;", "त्र्\u200Cय"},
+      {"n~xZ", "र्द्ग"},
+      {"V~dZ", "र्ट्क"},
+      {"t+~;", "ज़्य"},
+      {"fi~;", "प्यि"},
+      {"Hk~\"Zk", "र्भ्ष"},
+      // A reph or nukta after the halant belongs to the cluster before it.
+      {"d~Zx", "र्क्ग"},
+      {"d~+x", "क़्ग"},
   });
 }
 
@@ -255,6 +302,38 @@ TEST(KrutiToUnicodeTest, GlyphsThatBelongToNoClusterStandWhereTheyAre) {
       {"Z+", "र्\u25CC़"},
       {"dk~+", "का्\u25CC़"},
   });
+}
+
+bool IsLatinLetter(char32_t cp) {
+  return (cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z') || cp == U'ª' || cp == U'µ' ||
+         cp == U'º' || (cp >= U'À' && cp <= U'ÿ' && cp != U'×' && cp != U'÷') || cp == U'ƒ' ||
+         cp == U'Š' || cp == U'Œ' || cp == U'Ž' || cp == U'š' || cp == U'œ' || cp == U'ž' ||
+         cp == U'Ÿ';
+}
+
+// Every code reads to something, and a Latin letter only where the font draws no Devanagari
+// letter (the codes below, which it leaves empty or fills with Latin-1 symbols).
+TEST(KrutiToUnicodeTest, EveryCodeReadsToSomethingAndNoDevanagariGlyphToALatinLetter) {
+  constexpr unsigned char kNoDevanagari[] = {0x8E, 0x9A, 0x9C, 0x9E, 0xC2, 0xD0, 0xD5,
+                                             0xDA, 0xDB, 0xF2, 0xF5, 0xF6, 0xF8, 0xFA,
+                                             0xFB, 0xFC, 0xFD, 0xFE, 0xFF, 0xB5};
+  for (int code = 0; code < 256; ++code) {
+    const std::string glyph(1, static_cast<char>(code));
+    const std::string read = KrutiToUnicode(glyph);
+    ASSERT_FALSE(read.empty()) << code;
+    ASSERT_TRUE(utf8::IsValid(read)) << code;
+    bool latin = false;
+    for (std::size_t pos = 0; pos < read.size(); pos += utf8::Decode(read, pos).length)
+      latin = latin || IsLatinLetter(utf8::Decode(read, pos).cp);
+    const bool allowed = std::find(std::begin(kNoDevanagari), std::end(kNoDevanagari), code) !=
+                         std::end(kNoDevanagari);
+    EXPECT_EQ(latin, allowed) << "code " << code << " reads " << read;
+    if (allowed) {
+      std::string own;
+      utf8::Append(own, GlyphToUnicode(static_cast<unsigned char>(code)));
+      EXPECT_EQ(read, own) << code;
+    }
+  }
 }
 
 }  // namespace

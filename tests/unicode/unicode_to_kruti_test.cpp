@@ -40,12 +40,17 @@ TEST(UnicodeToKrutiTest, SignIAndRephStandAroundTheWholeCluster) {
        "\xC6"
        "da"},
       {"र्खि", "\xC6[k"},
-      {"र्स्ति", "\xC6Lr"},
+      {"र्त्रि", "\xC6="},
+      // Over a cluster of more than one glyph Æ would put the reph on its first half form:
+      // ि goes in front and the reph after the last consonant.
+      {"र्स्ति", "fLrZ"},
+      {"अंटार्क्टिका", "vaVkfDVZdk"},
+      {"र्स्तिं", "fLrZa"},
       {"र्का", "dkZ"},
       {"र्की", "dhZ"},
       {"र्के", "dsZ"},
-      {"र्को", "d\xA8Z"},
-      {"र्कौ", "d\xA9Z"},
+      {"र्को", "dksZ"},
+      {"र्कौ", "dkSZ"},
       {"र्कं", "dZa"},
       {"र्कु", "dZq"},
       {"र्कां", "dkZa"},
@@ -65,11 +70,24 @@ TEST(UnicodeToKrutiTest, ConjunctsTakeHalfFormsLigaturesAndTheSubscriptR) {
   ExpectWritings({
       {"क्ष", "{k"},     {"क्ष्म", "{e"},      {"ज्ञ", "K"},       {"त्र", "="},     {"त्र्य", "\xAB;"},
       {"श्र", "J"},      {"क्त", "\xE4"},     {"क्त्र", "\xE4~j"}, {"द्ध", ")"},     {"द्भ", "\x98"},
-      {"भ्द", "Hn"},     {"ह्न", "\xE0"},     {"ह्र", "\xBAj"},   {"त्त", "\x9Fk"}, {"त्त्व", "\x9Fk~o"},
+      {"भ्द", "Hn"},     {"ह्न", "\xE0"},     {"ह्र", "\xBAz"},   {"त्त", "\xD9k"}, {"त्त्व", "\xD9o"},
       {"स्त्र", "L="},    {"ष्ट्र", "\"V\xAA"}, {"द्र", "\xE6"},    {"ट्र", "V\xAA"}, {"प्र", "\xC1"},
       {"क्र", "\xD8"},   {"ग्र", "xz"},       {"घ्र", "?kz"},     {"श्व", "'o"},    {"द्ग", "n~x"},
       {"ङ्ग", "\xB3~x"}, {"ञ्च", "\xA5~p"},   {"स्न", "Lu"},      {"क्ष्र", "{kz"},  {"ज्ञ्र", "Kz"},
       {"न्न", "\xE9"},   {"ह्म", "\xE3"},
+  });
+  // Forms of the font that other readers know, where a visible halant would stand otherwise.
+  ExpectWritings({
+      {"महत्त्व", "eg\xD9o"},
+      {"सत्त्व", "l\xD9o"},
+      {"ट्य", "V\xEE"},
+      {"ठ्य", "B\xEE"},
+      {"ड्य", "M\xEE"},
+      {"ढ्य", "<\xEE"},
+      {"छ्य", "N\xEE"},
+      {"ट्या", "V\xEEk"},
+      {"र्ट्य", "V\xEEZ"},
+      {"ह्रास", "\xBAzkl"},
   });
 }
 
@@ -95,8 +113,13 @@ TEST(UnicodeToKrutiTest, NuktaLettersComposedOrNot) {
       {"न\u093C", "u+"},
       {"\u095B\u093F", "ft+"},
       {"ख\u093C", "[k+"},
-      {"ज़्य", "t+~;"},
-      {"ज़्र", "t+~j"},
+      // Before another consonant a letter with nukta takes its half form and the nukta.
+      {"ज़्य", "T+;"},
+      {"ज़्यादा", "T+;knk"},
+      {"इज़्ज़त", "bT+t+r"},
+      {"फ़्रांस", "\xB6+jkal"},
+      {"ज़्र", "T+j"},
+      {"ड़्ग", "M+~x"},
       {"मर्ज़ी", "et+hZ"},
       {"\u0931\u094D\u092F", "j+~;"},
       // The nukta put after the halant is read as the consonant's.
@@ -115,6 +138,7 @@ TEST(UnicodeToKrutiTest, FinalHalantAndJoiners) {
       {"ङ्\u200D", "\xB3~"},
       {"क्\u200C", "d~"},
       {"क्\u200Cष", "d~\"k"},
+      {"कुप्\u200Cर्याइ", "dqi~;kZb"},
       // The font cannot keep a ZWJ between two consonants; र, halant and ZWJ is ऱ.
       {"क्\u200Dष", "{k"},
       {"र्\u200Dय", "j+~;"},
@@ -135,8 +159,10 @@ TEST(UnicodeToKrutiTest, VowelsAndSigns) {
       {"ऋ", "_"},
       {"ए", ","},
       {"ऐ", ",s"},
-      {"ओ", "v\xA8"},
-      {"औ", "v\xA9"},
+      {"ओ", "vks"},
+      {"औ", "vkS"},
+      {"को", "dks"},
+      {"कौ", "dkS"},
       {"ऑ", "v\x82"},
       {"ऍ", ",W"},
       {"ॲ", "vW"},
@@ -159,7 +185,7 @@ TEST(UnicodeToKrutiTest, DigitsPunctuationAndLineBreaks) {
       {"०१२३४५६७८९", "\xE5\x83\x84\x85\x86\x87\x88\x89\x8A\x8B"},
       {"2024", "2024"},
       {"। ॥", "A AA"},
-      {"ऽ॰", "\xB7\x8C"},
+      {"ऽ॰", "\xB7\xF1"},
       {".,-?;/+:=!", "-]&\\(@$%\xBE!"},
       {"(){}", "\xBC\xBD\xBF\xC0"},
       {"‘’“”", "^*\xDE\xDF"},

@@ -1,6 +1,7 @@
 // One key typed at the end of the document through the real text box and the keyboard engine,
 // with the repaint that follows: with no Unicode view, with a view that follows the box, and
-// with a hidden one; in an empty document and at the end of 10 MB. The view's own cost per key
+// with a hidden one; in an empty document, at the end of 10 MB, and in a single paragraph of
+// 100,000 characters. The view's own cost per key
 // is timed apart in BM_ViewWorkPerKey. Run offscreen: QT_QPA_PLATFORM=offscreen
 // qt_unicode_view_bench.
 
@@ -28,7 +29,9 @@ constexpr std::size_t kMegabyte = 1 << 20;
 // More lines than the widgets show, so that they draw as much as at the end of 10 MB.
 constexpr std::size_t kScreenful = 4096;
 
-enum class View { kNone, kFollowing, kHidden };
+// kFollowing: the view shows a run of keys together a moment after it, as it does; kShowing:
+// it shows every key before the next, as when keys come slower than that.
+enum class View { kNone, kFollowing, kShowing, kHidden };
 
 // Lines of Kruti Dev glyphs with conjuncts, reph and ि, 65 characters and a line break each.
 // With blank_end, one empty line follows, so that the line typed into has an empty line above
@@ -44,22 +47,36 @@ std::string Document(std::size_t bytes, bool blank_end = false) {
   return text;
 }
 
+// One paragraph of the same words, with no line break, chars long.
+std::string Paragraph(std::size_t chars) {
+  const std::string words =
+      "/keZ dk;Z f'k{kk f\xC1; L=h ifj d\xA9"
+      "a] lkFk fy[ks tkrs gSa] tSls ;g ok ";
+  std::string text;
+  while (text.size() < chars) text += words;
+  text.resize(chars);
+  return text;
+}
+
 // The document box with the keyboard engine behind it and, beside it, the view (or none).
 struct Window {
-  Window(std::size_t bytes, View mode, bool blank_end = false) : layout(new QHBoxLayout(&window)) {
+  Window(std::size_t bytes, View mode, bool blank_end = false)
+      : Window(Document(bytes, blank_end), mode) {}
+  Window(const std::string& text, View mode) : layout(new QHBoxLayout(&window)) {
     box = new sarovik::QtTextBox(&window);
     keys = std::make_unique<sarovik::EngineKeys>(fields, *box, nullptr);
     box->SetKeyEvents(keys.get());
     layout->addWidget(box);
     if (mode != View::kNone) {
-      auto* view = new sarovik::UnicodeView(
+      view = new sarovik::UnicodeView(
           box, [](QStringView t) { return sarovik::DocumentTextToGlyphs(t); }, &window);
       layout->addWidget(view);
       if (mode == View::kHidden) view->setVisible(false);
+      showing = mode == View::kShowing;
     }
     window.resize(1200, 640);
     window.show();
-    box->SetText(Document(bytes, blank_end));
+    box->SetText(text);
     box->SetSelStart(box->Length());
     QApplication::processEvents();
   }
@@ -68,6 +85,8 @@ struct Window {
   QHBoxLayout* layout;
   sarovik::EngineFields fields;
   sarovik::QtTextBox* box;
+  sarovik::UnicodeView* view = nullptr;
+  bool showing = false;
   std::unique_ptr<sarovik::EngineKeys> keys;
 };
 
@@ -96,22 +115,31 @@ class TimingApplication : public QApplication {
   }
 };
 
-void KeyAtEnd(benchmark::State& state, std::size_t bytes, View mode) {
-  Window w(bytes, mode);
+void KeyAtEnd(benchmark::State& state, Window& w) {
   sarovik::QtTextBox* box = w.box;
   // Each key meets the same text: the character goes out again, untimed.
   for (auto _ : state) {
     QTest::sendKeyEvent(QTest::Press, box, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, box, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
     QApplication::processEvents();
+    if (w.showing) {
+      w.view->CatchUp();
+      QApplication::processEvents();
+    }
     state.PauseTiming();
     QTextCursor c = box->textCursor();
     c.deletePreviousChar();
     box->setTextCursor(c);
+    if (w.showing) w.view->CatchUp();
     QApplication::processEvents();
     state.ResumeTiming();
   }
   state.counters["chars"] = static_cast<double>(box->Length());
+}
+
+void KeyAtEnd(benchmark::State& state, std::size_t bytes, View mode) {
+  Window w(bytes, mode);
+  KeyAtEnd(state, w);
 }
 
 void BM_KeyNoView(benchmark::State& s) {
@@ -123,6 +151,47 @@ void BM_KeyFollowingView(benchmark::State& s) {
 void BM_KeyHiddenView(benchmark::State& s) {
   KeyAtEnd(s, static_cast<std::size_t>(s.range(0)), View::kHidden);
 }
+void BM_KeyShowingView(benchmark::State& s) {
+  KeyAtEnd(s, static_cast<std::size_t>(s.range(0)), View::kShowing);
+}
+
+// One key at the end and in the middle of a single paragraph of 100,000 characters, where
+// Qt lays out the whole paragraph of the box on every key: the view, shown, may add at most
+// a fifth to what the key costs with it hidden. The argument 1 types in the middle.
+void KeyInLongParagraph(benchmark::State& state, View mode) {
+  Window w(Paragraph(100000), mode);
+  if (state.range(0) != 0) w.box->SetSelStart(50000);
+  QApplication::processEvents();
+  KeyAtEnd(state, w);
+}
+void BM_LongParagraphNoView(benchmark::State& s) {
+  KeyInLongParagraph(s, View::kNone);
+}
+void BM_LongParagraphHiddenView(benchmark::State& s) {
+  KeyInLongParagraph(s, View::kHidden);
+}
+void BM_LongParagraphFollowingView(benchmark::State& s) {
+  KeyInLongParagraph(s, View::kFollowing);
+}
+void BM_LongParagraphShowingView(benchmark::State& s) {
+  KeyInLongParagraph(s, View::kShowing);
+}
+BENCHMARK(BM_LongParagraphNoView)->Arg(0)->Arg(1)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongParagraphHiddenView)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongParagraphFollowingView)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongParagraphShowingView)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_KeyNoView)
     ->Arg(0)
@@ -142,13 +211,19 @@ BENCHMARK(BM_KeyHiddenView)
     ->Arg(10 * kMegabyte)
     ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyShowingView)
+    ->Arg(0)
+    ->Arg(kScreenful)
+    ->Arg(10 * kMegabyte)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
-// The view's own work per key, timed apart from everything else: its slots (the edit of the
-// changed line, following the caret), measured between a slot connected before them and one
-// connected after them, and the painting of its viewport. The second argument 1 puts an empty
+// The view's own work per key, timed apart from everything else: its slots, measured between a
+// slot connected before them and one connected after them; showing the key, which the view
+// does a moment after a run of keys and is done here after every key, as when keys come
+// slower than that; and the painting of its viewport. The second argument 1 puts an empty
 // line above the line typed into, so that every size draws the same.
-void BM_ViewWorkPerKey(benchmark::State& state) {
-  Window w(static_cast<std::size_t>(state.range(0)), View::kNone, state.range(1) != 0);
+void ViewWorkPerKey(benchmark::State& state, Window& w) {
   sarovik::QtTextBox* box = w.box;
   QElapsedTimer clock;
   qint64 work = 0;
@@ -171,18 +246,39 @@ void BM_ViewWorkPerKey(benchmark::State& state) {
     QTest::sendKeyEvent(QTest::Press, box, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, box, Qt::Key_K, QStringLiteral("k"), Qt::NoModifier);
     QApplication::processEvents();
+    start();
+    view->CatchUp();
+    stop();
+    QApplication::processEvents();
     state.SetIterationTime(static_cast<double>(work + paint.ns) / 1e9);
     all_work += work;
     all_paint += paint.ns;
     QTextCursor c = box->textCursor();
     c.deletePreviousChar();
     box->setTextCursor(c);
+    view->CatchUp();
     QApplication::processEvents();
   }
   const double keys = static_cast<double>(state.iterations());
   state.counters["slots_us"] = static_cast<double>(all_work) / 1e3 / keys;
   state.counters["paint_us"] = static_cast<double>(all_paint) / 1e3 / keys;
 }
+void BM_ViewWorkPerKey(benchmark::State& state) {
+  Window w(static_cast<std::size_t>(state.range(0)), View::kNone, state.range(1) != 0);
+  ViewWorkPerKey(state, w);
+}
+
+// The same in the middle of a single paragraph of 100,000 characters.
+void BM_ViewWorkPerKeyInLongParagraph(benchmark::State& state) {
+  Window w(Paragraph(100000), View::kNone);
+  w.box->SetSelStart(50000);
+  ViewWorkPerKey(state, w);
+}
+BENCHMARK(BM_ViewWorkPerKeyInLongParagraph)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_ViewWorkPerKey)
     ->Args({0, 0})
     ->Args({kScreenful, 0})

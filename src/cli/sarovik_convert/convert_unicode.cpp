@@ -1,12 +1,15 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli/sarovik_convert/subcommands.h"
@@ -27,15 +30,53 @@ std::string Beside(const std::string& source, std::string_view ending) {
   return (path.parent_path() / path.stem()).string() + std::string(ending);
 }
 
-// Lines of a document are separated by CR LF; a line feed alone becomes one.
-std::string WithDocumentLineBreaks(std::string_view glyphs) {
+// Lines of a document are separated by CR LF; a line feed alone becomes one. The glyphs are a
+// slice that starts at the beginning of a line, so a line feed first in it stands alone.
+void UseDocumentLineBreaks(std::string& glyphs) {
+  std::size_t lone = 0;
+  for (const char *p = glyphs.data(), *end = p + glyphs.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))); ++p)
+    lone += p == glyphs.data() || p[-1] != '\r';
+  if (lone == 0) return;
   std::string out;
-  out.reserve(glyphs.size() + glyphs.size() / 32);
-  for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    if (glyphs[i] == '\n' && (i == 0 || glyphs[i - 1] != '\r')) out += '\r';
-    out += glyphs[i];
+  out.reserve(glyphs.size() + lone);
+  std::size_t from = 0;
+  for (std::size_t at; (at = glyphs.find('\n', from)) != std::string::npos; from = at + 1) {
+    out.append(glyphs, from, at - from);
+    if (at == 0 || glyphs[at - 1] != '\r') out += '\r';
+    out += '\n';
   }
-  return out;
+  out.append(glyphs, from, std::string::npos);
+  glyphs = std::move(out);
+}
+
+// Neither conversion reaches over a line break, so the text is cut into slices of whole lines
+// that are converted side by side, one thread each, and written one after another. convert
+// gets each slice and its number, below kMostSlices.
+constexpr std::size_t kMostSlices = 8;
+
+template <typename Convert>
+std::vector<std::string> ConvertInSlices(std::string_view text, Convert convert) {
+  constexpr std::size_t kSmallest = 1 << 20;
+  const std::size_t threads =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostSlices);
+  const std::size_t count = std::clamp<std::size_t>(text.size() / kSmallest, 1, threads);
+  std::vector<std::string_view> slices;
+  for (std::size_t start = 0, k = 1; start < text.size() || slices.empty(); ++k) {
+    std::size_t end = k == count ? text.size() : text.size() / count * k;
+    end = std::max(end, start);
+    const std::size_t line_end = text.find('\n', end);
+    end = k == count || line_end == std::string_view::npos ? text.size() : line_end + 1;
+    slices.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  std::vector<std::string> parts(slices.size());
+  std::vector<std::thread> workers;
+  for (std::size_t i = 1; i < slices.size(); ++i)
+    workers.emplace_back([&, i] { parts[i] = convert(slices[i], i); });
+  parts[0] = convert(slices[0], 0);
+  for (std::thread& worker : workers) worker.join();
+  return parts;
 }
 
 // Inputs above these sizes report their progress on a terminal.
@@ -94,8 +135,12 @@ bool ConvertOne(const std::string& source, const std::string& target, bool force
     return false;
   }
   AtomicFileWriter out;
-  if (!out.Open(target, {.replace_read_only = force}) || !out.Append(convert(label, read.bytes)) ||
-      !out.Commit()) {
+  bool written = out.Open(target, {.replace_read_only = force});
+  if (written) {
+    for (const std::string& part : convert(label, read.bytes))
+      if (!(written = out.Append(part))) break;
+  }
+  if (!written || !out.Commit()) {
     std::cerr << "sarovik-convert: " << target << ": " << out.Error()
               << (out.Error() == "is not writable" ? " (--force replaces it)" : "") << '\n';
     return false;
@@ -188,7 +233,10 @@ int ConvertFiles(std::span<const std::string_view> args, std::string_view name,
 int RunUnicode(std::span<const std::string_view> args) {
   return ConvertFiles(
       args, "unicode", [](const std::string& source) { return Beside(source, "-unicode.txt"); },
-      [](const std::string&, std::string_view glyphs) { return KrutiToUnicode(glyphs); });
+      [](const std::string&, std::string_view glyphs) {
+        return ConvertInSlices(
+            glyphs, [](std::string_view slice, std::size_t) { return KrutiToUnicode(slice); });
+      });
 }
 
 // UTF-8 text as a Kruti Dev document, lines separated by CR LF; by default SOURCE with ".svk"
@@ -201,8 +249,18 @@ int RunKruti(std::span<const std::string_view> args) {
   };
   return ConvertFiles(
       args, "kruti", target_for, [](const std::string& label, std::string_view utf8) {
+        std::vector<KrutiWriteCounts> slice_counts(kMostSlices);
+        std::vector<std::string> glyphs =
+            ConvertInSlices(utf8, [&](std::string_view slice, std::size_t i) {
+              std::string part = UnicodeToKruti(slice, &slice_counts[i]);
+              UseDocumentLineBreaks(part);
+              return part;
+            });
         KrutiWriteCounts counts;
-        std::string glyphs = WithDocumentLineBreaks(UnicodeToKruti(utf8, &counts));
+        for (const KrutiWriteCounts& c : slice_counts) {
+          counts.no_glyph += c.no_glyph;
+          counts.kept_ascii += c.kept_ascii;
+        }
         const auto characters = [](std::size_t n) { return n == 1 ? " character" : " characters"; };
         if (counts.no_glyph != 0)
           std::cerr << "sarovik-convert: " << label << counts.no_glyph

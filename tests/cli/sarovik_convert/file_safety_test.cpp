@@ -239,7 +239,7 @@ TEST_F(ConvertFileSafetyTest, RunningOutOfMemorySaysNotEnoughMemory) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     const CommandResult result =
-        RunCommand("ulimit -v 400000; exec " + ShellQuote(kConvert) + " " + c.subcommand + " " +
+        RunCommand("ulimit -v 300000; exec " + ShellQuote(kConvert) + " " + c.subcommand + " " +
                    Q(c.source) + " " + Q(dir_ / "out"));
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.err, c.err);

@@ -141,6 +141,35 @@ TEST_F(ConvertUnicodeTest, BothWaysGiveTheTextBack) {
   EXPECT_EQ(ReadBytes(dir_ / "b.txt"), NormalizeDevanagari(text));
 }
 
+// Texts of several megabytes are converted in slices of whole lines side by side: the file
+// written is the whole text converted at once, lone line feeds become CR LF wherever the slices
+// meet, and the characters without a glyph are counted over all slices.
+TEST_F(ConvertUnicodeTest, LargeFilesConvertAsAWhole) {
+  const std::string lines[] = {"भारत एक विशाल देश है।\n", "सामर्थ्य और धैर्य ॐ\r\n", "\n",
+                               "कृपया अपना नाम लिखिए\n"};
+  std::string text;
+  std::size_t no_glyph = 0;
+  for (std::size_t i = 0; text.size() < (6u << 20); ++i) {
+    text += lines[i % 4];
+    no_glyph += i % 4 == 1;
+  }
+  WriteBytes(dir_ / "big.txt", text);
+  const CommandResult kruti = Convert("kruti " + Quoted(dir_ / "big.txt"));
+  ASSERT_EQ(kruti.exit_status, 0);
+  EXPECT_EQ(kruti.err, "sarovik-convert: " + std::to_string(no_glyph) +
+                           " characters with no glyph in Kruti Dev 010 became \"?\"\n");
+  std::string expected;
+  for (const char c : UnicodeToKruti(text)) {
+    if (c == '\n' && (expected.empty() || expected.back() != '\r')) expected += '\r';
+    expected += c;
+  }
+  const std::string glyphs = ReadBytes(dir_ / "big.svk");
+  EXPECT_TRUE(glyphs == expected) << glyphs.size() << " bytes for " << expected.size();
+
+  ASSERT_EQ(Convert("unicode " + Quoted(dir_ / "big.svk")).exit_status, 0);
+  EXPECT_TRUE(ReadBytes(dir_ / "big-unicode.txt") == KrutiToUnicode(glyphs));
+}
+
 TEST_F(ConvertUnicodeTest, FailuresExitNonZeroAndLeaveNothingBehind) {
   const std::string missing = (dir_ / "gone.svk").string();
   const CommandResult gone = Convert("unicode " + ShellQuote(missing));

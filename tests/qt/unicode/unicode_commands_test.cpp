@@ -333,7 +333,8 @@ TEST_F(UnicodeCommandsTest, ImportTellsAboutBytesAndCharactersWithoutGlyph) {
   EXPECT_FALSE(state_.textboxused);
 }
 
-// A document typed in Inscript goes out as Unicode and comes back as the same glyphs.
+// A document typed in Inscript goes out as Unicode and comes back as the same glyphs, but for
+// the engine's ¨ and © for ो and ौ, which come back as ks and kS, drawn alike.
 TEST_F(UnicodeCommandsTest, TypedDocumentSurvivesExportAndImport) {
   EngineFields fields;
   TypeBytes(fields, box_, "kf &f jdc Ojdc\nhdjf/ mdldjr kejd/ Mf&e\n\nhjf kqx 12>", nullptr);
@@ -347,7 +348,11 @@ TEST_F(UnicodeCommandsTest, TypedDocumentSurvivesExportAndImport) {
   dialogs_.answers.push_back(MsgAnswer::No);
   dialogs_.files.push_back(Path("typed.txt"));
   mnuImportUnicode_Click(Doc());
-  EXPECT_EQ(box_.Text(), typed);
+  std::string drawn_alike;
+  for (const char g : typed)
+    drawn_alike += g == '\xA8' ? "ks" : g == '\xA9' ? "kS" : std::string(1, g);
+  ASSERT_NE(drawn_alike, typed);
+  EXPECT_EQ(box_.Text(), drawn_alike);
 }
 
 // Real sentences come in as glyphs and go out again as the same Unicode.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QTest>
@@ -47,10 +48,19 @@ class UnicodeViewTest : public ::testing::Test {
     host_.resize(900, 400);
   }
 
-  std::vector<std::string> ViewLines() const {
+  // The view's lines, each joined from its pieces, once the edits it gathers are shown.
+  std::vector<std::string> ViewLines() {
+    view_.CatchUp();
+    return ShownLines();
+  }
+  std::vector<std::string> ShownLines() const {
     std::vector<std::string> lines;
-    for (QTextBlock b = view_.document()->firstBlock(); b.isValid(); b = b.next())
-      lines.push_back(b.text().toStdString());
+    for (QTextBlock b = view_.document()->firstBlock(); b.isValid(); b = b.next()) {
+      if (b.userState() == UnicodeView::kContinuedLine && !lines.empty())
+        lines.back() += b.text().toStdString();
+      else
+        lines.push_back(b.text().toStdString());
+    }
     return lines;
   }
 
@@ -86,6 +96,25 @@ TEST_F(UnicodeViewTest, TypedInscriptWordsShowAsTheirUnicode) {
     }
     EXPECT_EQ(ViewLines(), std::vector<std::string>{w.unicode}) << w.keys;
   }
+}
+
+// Keys typed into one line show a moment later by themselves, all at once; an edit of another
+// line first shows them at once.
+TEST_F(UnicodeViewTest, KeysTypedIntoALineShowByThemselvesAMomentLater) {
+  box_.SetText("fd\r\n/keZ");
+  box_.SetSelStart(box_.Length());
+  Type("kejd/");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ShownLines() == WholeConversion(); }, 2000));
+  Type("hjf");
+  box_.SetSelStart(0);
+  box_.SetSelText("deZ;\r\n");
+  EXPECT_EQ(ShownLines(), WholeConversion());
+  box_.SetSelStart(box_.Length());
+  Type("Ojdc");
+  EXPECT_NE(ShownLines(), WholeConversion());
+  box_.SetSelStart(0);
+  box_.SetSelText("a");
+  EXPECT_EQ(ShownLines(), WholeConversion());
 }
 
 TEST_F(UnicodeViewTest, LineBreaksSplitAndJoinTheViewsLines) {
@@ -271,10 +300,83 @@ TEST_F(UnicodeViewTest, FollowsTheCaretInsideALongLine) {
     box_.SetSelStart(at);
     const int top = view_.cursorForPosition(area.topLeft()).position();
     const int bottom = view_.cursorForPosition(area.bottomRight()).position();
-    const int letter =
-        static_cast<int>(at * (view_.document()->firstBlock().length() - 1) / text.size());
-    EXPECT_LE(top, letter) << at;
+    // The caret's letter, from its column scaled to the line's letters in the view.
+    int letters = 0;
+    for (QTextBlock b = view_.document()->firstBlock(); b.isValid(); b = b.next())
+      if (b == view_.document()->firstBlock() || b.userState() == UnicodeView::kContinuedLine)
+        letters += b.length() - 1;
+    const int pieces = view_.document()->blockCount() - 1;
+    const int letter = static_cast<int>(at * letters / text.size());
+    // Positions in the view count a break between pieces; the caret's piece is near it.
+    EXPECT_LE(top, letter + pieces) << at;
     EXPECT_GE(bottom, letter) << at;
+  }
+}
+
+std::string LongLine(int words) {
+  std::string text;
+  for (int i = 0; i < words; ++i) text += i % 7 == 3 ? "fo|k" : "fd /keZ ";
+  return text;
+}
+
+// A key inside a long line changes only the piece of the view around it, which is all that Qt
+// lays out again. Copying a stretch across pieces gives the letters as one line.
+TEST_F(UnicodeViewTest, AKeyInALongLineChangesOnlyThePieceAroundIt) {
+  host_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+  box_.SetText("fd\r\n" + LongLine(12500) + "\r\n/keZ");
+  ASSERT_GT(view_.document()->blockCount(), 20);
+  EXPECT_EQ(ViewLines(), WholeConversion());
+  struct Change {
+    int first, last, size;
+  };
+  std::vector<Change> changes;
+  QObject::connect(
+      view_.document(), &QTextDocument::contentsChange, [&](int position, int removed, int added) {
+        const QTextDocument* doc = view_.document();
+        changes.push_back({doc->findBlock(position).blockNumber(),
+                           doc->findBlock(position + added).blockNumber(), removed + added});
+      });
+  for (const std::size_t at : {std::size_t{50000}, std::size_t{4}, std::size_t{100003}}) {
+    box_.SetSelStart(at);
+    changes.clear();
+    QTest::keyClick(&box_, 'k');
+    ASSERT_EQ(ViewLines(), WholeConversion()) << at;
+    ASSERT_FALSE(changes.empty()) << at;
+    for (const Change& c : changes) {
+      EXPECT_EQ(c.first, view_.CaretLine()) << at;
+      EXPECT_EQ(c.last, view_.CaretLine()) << at;
+      EXPECT_LT(c.size, 20) << at;
+    }
+  }
+
+  QTextCursor all(view_.document());
+  all.select(QTextCursor::Document);
+  view_.setTextCursor(all);
+  view_.copy();
+  const std::vector<std::string> whole = WholeConversion();
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+            whole[0] + "\n" + whole[1] + "\n" + whole[2]);
+}
+
+// Random edits inside and across a long line, with spaces typed, deleted and pasted where the
+// pieces meet: the view stays equal to a whole conversion.
+TEST_F(UnicodeViewTest, RandomEditsInALongLineKeepTheViewEqualToAWholeConversion) {
+  std::mt19937 random(7);
+  const auto below = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
+  box_.SetText(LongLine(2000) + "\r\n" + LongLine(900));
+  const std::string glyphs = "fdkZ/e; ;|  \xC6\xC9\r\n";
+  for (int step = 0; step < 300; ++step) {
+    std::string s;
+    for (std::size_t n = below(4); n > 0; --n) s += glyphs[below(glyphs.size())];
+    box_.SetSelStart(below(box_.Length() + 1));
+    box_.SetSelLength(below(3) == 0 ? below(3000) : below(3));
+    const std::string what = std::to_string(box_.SelStart()) + "+" +
+                             std::to_string(box_.SelLength()) + " with " + std::to_string(s.size());
+    box_.SetSelText(s);
+    ASSERT_EQ(ViewLines(), WholeConversion()) << "step " << step << ": " << what;
   }
 }
 
