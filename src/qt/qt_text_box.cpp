@@ -250,7 +250,11 @@ bool QtTextBox::event(QEvent* e) {
 
 void QtTextBox::keyPressEvent(QKeyEvent* e) {
   const int shift = ShiftState(*e);
-  if (keys_) keys_->KeyDown(VirtualKeyCode(*e), shift);
+  // The key-up steps a key-down may run belong to the key pressed before: its undo step.
+  if (keys_) {
+    const int key_code = VirtualKeyCode(*e);
+    RunKeyHandler(join_key_up_, [&] { keys_->KeyDown(key_code, shift); });
+  }
   join_key_up_ = false;
   if (shift & kCtrlBit) {
     CtrlKey(*e);

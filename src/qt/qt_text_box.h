@@ -28,7 +28,9 @@ class EngineKeys : public KeyEvents {
  public:
   EngineKeys(EngineFields& fields, TextBox& box, PickerWindow* picker)
       : fields_(fields), box_(box), picker_(picker) {}
-  void KeyDown(int key_code, int shift) override { txtMain_KeyDown(fields_, key_code, shift); }
+  void KeyDown(int key_code, int shift) override {
+    txtMain_KeyDown(fields_, box_, key_code, shift);
+  }
   int KeyPress(int char_code) override { return txtMain_KeyPress(fields_, char_code, picker_); }
   void KeyUp(int key_code, int shift) override { txtMain_KeyUp(fields_, box_, key_code, shift); }
 
