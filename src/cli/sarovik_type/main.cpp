@@ -1,8 +1,9 @@
 // sarovik-type: runs standard input through the keyboard engine on an in-memory document box
 // and writes the text that results.
 //
-//   sarovik-type [--mode inscript|normal] [--events] [--codes] < input
+//   sarovik-type [--mode inscript|normal] [--classic] [--events] [--codes] < input
 //
+// --classic types with the classic key table and key-up handling.
 // Without --events every byte of the input is one key of a US keyboard, pressed and released
 // before the next; with --events the input is a key script, one event a line. The text is
 // written as raw bytes, or with --codes as decimal codes separated by spaces and one newline.
@@ -24,7 +25,8 @@ constexpr int kUsageError = 2;
 
 int Usage(const std::string& problem) {
   std::cerr << "sarovik-type: " << problem << "\n"
-            << "usage: sarovik-type [--mode inscript|normal] [--events] [--codes] < input\n";
+            << "usage: sarovik-type [--mode inscript|normal] [--classic] [--events] [--codes] "
+               "< input\n";
   return kUsageError;
 }
 
@@ -44,6 +46,7 @@ std::string Codes(const std::string& text) {
 int main(int argc, char** argv) {
   bool events = false;
   bool codes = false;
+  bool classic = false;
   std::string mode = "inscript";
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
       events = true;
     } else if (arg == "--codes") {
       codes = true;
+    } else if (arg == "--classic") {
+      classic = true;
     } else if (arg == "--mode" && i + 1 < argc) {
       mode = argv[++i];
     } else if (arg.starts_with("--mode=")) {
@@ -66,6 +71,7 @@ int main(int argc, char** argv) {
                           std::istreambuf_iterator<char>()};
 
   sarovik::EngineFields fields;
+  fields.classic_keys = classic;
   if (mode == "normal") sarovik::mnuNormal_Click(fields);
   sarovik::TextBoxModel box;
   if (events) {
