@@ -302,4 +302,42 @@ inline const EventCase kEventCases[] = {
      {107, 100}},
 };
 
+// Words typed in Inscript mode with the default key handling, each key pressed and released
+// before the next, or with every key released only after the next one went down: both give
+// the glyphs.
+struct WordCase {
+  const char* name;
+  std::string_view keys;
+  std::vector<int> glyphs;
+};
+
+inline const WordCase kWordCases[] = {
+    {"haan_with_candrabindu", "ueX", {103, 107, 161}},
+    {"chaand_with_candrabindu", ";eXo", {112, 107, 161, 110}},
+    {"doctor_with_candra_o", "[\\kd'j", {77, 130, 68, 86, 106}},
+    {"office_with_candra_a", "|Hfm", {118, 130, 102, 81, 108}},
+    {"bat_with_candra", "y@'", {99, 87, 86}},
+    {"baal_with_lla", "yeN", {99, 107, 71}},
+    {"shaala_with_lla", "MeNe", {39, 107, 107, 71, 107}},
+    {"zindagi_with_nukta_and_i", "p]fxoir", {102, 116, 43, 97, 110, 120, 104}},
+    {"film_with_nukta_and_i", "H]fndc", {102, 81, 43, 89, 101}},
+    {"qaa_with_nukta", "k]e", {100, 43, 107}},
+    {"nnna_letter", "V", {117, 43}},
+    {"rra_letter", "J", {106, 43}},
+    {"llla_letter", "B", {71, 43}},
+    {"yya_letter", "?", {59, 43}},
+    {"candra_e_vowel", "!", {44, 87}},
+    {"kha_and_ii", "Kr", {91, 107, 104}},
+    {"kha_before_space", "K ", {91, 107, 32}},
+    {"sha_ssa_and_dha_with_signs", "Ms<eOr", {39, 107, 115, 34, 107, 107, 47, 107, 104}},
+    {"aa_o_au_ai_vowels", "EAQW", {118, 107, 118, 168, 118, 169, 44, 115}},
+    {"pre_with_subscript_ra", "hdjs", {193, 115}},
+    {"kra_with_the_ra_sign_key", "k#f", {102, 216}},
+    {"kssi_short_i_before_conjunct", "kd<f", {102, 123, 107}},
+    {"reph_and_short_i", "jdkf", {198, 100}},
+    {"reph_key_and_short_i", "$kf", {198, 100}},
+    {"gha_ghi_stroked_letters_with_f", "IfIe", {102, 63, 107, 63, 107, 107}},
+    {"bhaarat_words", "Yejl ", {72, 107, 107, 106, 114, 32}},
+};
+
 }  // namespace sarovik::testing
