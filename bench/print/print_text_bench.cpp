@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/desktop.h"
 #include "print/cprinter_word_wrap.h"
 #include "print/printer_device.h"
-#include "shell/desktop.h"
 
 namespace {
 

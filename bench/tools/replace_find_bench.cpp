@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "app/app_state.h"
 #include "engine/text_box_model.h"
-#include "shell/app_state.h"
 #include "support/scripted_dialogs.h"
 #include "tools/find_window_logic.h"
 #include "tools/glyph_search.h"

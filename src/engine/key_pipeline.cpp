@@ -4,13 +4,13 @@
 
 #include "engine/key_table.h"
 #include "engine/keyup_steps.h"
+#include "engine/shift_state.h"
 #include "engine/short_i.h"
 
 namespace sarovik {
 
 namespace {
 
-constexpr int kCtrlBit = 2;
 constexpr int kBackspace = 8;
 constexpr int kCarriageReturn = 13;
 constexpr int kLineFeed = 10;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/app_state.h"
+#include "app/dialogs.h"
 #include "pdf/pdf_writer.h"
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
 
 namespace sarovik {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/dialogs.h"
 #include "pdf/byte_sink.h"
-#include "shell/dialogs.h"
 
 namespace sarovik {
 

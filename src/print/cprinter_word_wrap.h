@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/desktop.h"
 #include "print/printer_device.h"
-#include "shell/desktop.h"
 
 namespace sarovik {
 

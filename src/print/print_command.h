@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "app/desktop.h"
+#include "app/dialogs.h"
 #include "engine/text_box.h"
 #include "print/printer_device.h"
-#include "shell/desktop.h"
-#include "shell/dialogs.h"
 
 namespace sarovik {
 

@@ -1,6 +1,6 @@
 #include "qt/document_text.h"
 
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik {
 

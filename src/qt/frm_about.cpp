@@ -6,13 +6,12 @@
 #include <QScreen>
 
 #include "qt/svg_picture.h"
+#include "qt/twips.h"
 #include "shell/window/about_window.h"
 
 namespace sarovik {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 QRect Pixels(int left, int top, int width, int height) {
   return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "shell/settings.h"
+#include "app/settings.h"
 
 namespace sarovik {
 

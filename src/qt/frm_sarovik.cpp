@@ -1,7 +1,6 @@
 #include "qt/frm_sarovik.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPrinter>
@@ -9,7 +8,7 @@
 #include <QToolBar>
 #include <array>
 #include <cmath>
-#include <string_view>
+#include <optional>
 
 #include "net/curl_mail.h"
 #include "pdf/convert_to_pdf.h"
@@ -21,12 +20,14 @@
 #include "qt/print/qt_printer_opener.h"
 #include "qt/qt_dialogs.h"
 #include "qt/svg_picture.h"
-#include "qt/unicode/unicode_commands.h"
+#include "qt/twips.h"
 #include "qt/unicode/unicode_view.h"
 #include "qt/web/frm_web.h"
 #include "qt/web/qt_open_service.h"
+#include "shell/documents/unicode_commands.h"
 #include "shell/mail/send_mail.h"
 #include "shell/web/web_commands.h"
+#include "shell/window/command_failure.h"
 #include "shell/window/font_toggles.h"
 #include "shell/window/form_layout.h"
 #include "shell/window/form_unload.h"
@@ -41,75 +42,77 @@ namespace sarovik {
 
 namespace {
 
-constexpr float kTwipsPerPixel = 15;
 // Between the box and the Unicode view below it.
 constexpr float kViewGapTwips = 60;
 constexpr int kPictureSize = 19;
 constexpr const char* kStartCaption = "Sarovik: Inscript Based Basic Devnagari Word Processor";
 
-// The operations that menu items and toolbar keys name, by name.
-struct Handler {
-  const char* name;
+// The window's operation for each command, in the order of the enum.
+struct Operation {
+  Command command;
   void (FrmSarovik::*run)();
 };
 
-constexpr auto kHandlers = std::to_array<Handler>({
-    {"mnuNew_Click", &FrmSarovik::mnuNew_Click},
-    {"mnuOpen_Click", &FrmSarovik::mnuOpen_Click},
-    {"mnuSave_Click", &FrmSarovik::mnuSave_Click},
-    {"mnuSaveAs_Click", &FrmSarovik::mnuSaveAs_Click},
-    {"mnuExportUnicode_Click", &FrmSarovik::mnuExportUnicode_Click},
-    {"mnuImportUnicode_Click", &FrmSarovik::mnuImportUnicode_Click},
-    {"mnuPrint_Click", &FrmSarovik::mnuPrint_Click},
-    {"mnuPrintPreview_Click", &FrmSarovik::mnuPrintPreview_Click},
-    {"mnuClose_Click", &FrmSarovik::mnuClose_Click},
-    {"mnuExit_Click", &FrmSarovik::mnuExit_Click},
-    {"mnuCut_Click", &FrmSarovik::mnuCut_Click},
-    {"mnuCopy_Click", &FrmSarovik::mnuCopy_Click},
-    {"mnuPaste_Click", &FrmSarovik::mnuPaste_Click},
-    {"mnuCopyUnicode_Click", &FrmSarovik::mnuCopyUnicode_Click},
-    {"mnuPasteUnicode_Click", &FrmSarovik::mnuPasteUnicode_Click},
-    {"mnuSelectAll_Click", &FrmSarovik::mnuSelectAll_Click},
-    {"mnuClearAll_Click", &FrmSarovik::mnuClearAll_Click},
-    {"mnuFind_Click", &FrmSarovik::mnuFind_Click},
-    {"mnuReplace_Click", &FrmSarovik::mnuReplace_Click},
-    {"mnuUnicodeView_Click", &FrmSarovik::mnuUnicodeView_Click},
-    {"mnuInscript_Click", &FrmSarovik::mnuInscript_Click},
-    {"mnuNormal_Click", &FrmSarovik::mnuNormal_Click},
-    {"mnuArial_Click", &FrmSarovik::mnuArial_Click},
-    {"mnuKruti10_Click", &FrmSarovik::mnuKruti10_Click},
-    {"mnuKruti20_Click", &FrmSarovik::mnuKruti20_Click},
-    {"mnuFontSize8_Click", &FrmSarovik::mnuFontSize8_Click},
-    {"mnuFontSize10_Click", &FrmSarovik::mnuFontSize10_Click},
-    {"mnuFontSize12_Click", &FrmSarovik::mnuFontSize12_Click},
-    {"mnuFontSize14_Click", &FrmSarovik::mnuFontSize14_Click},
-    {"mnuFontSize16_Click", &FrmSarovik::mnuFontSize16_Click},
-    {"mnuFontSize20_Click", &FrmSarovik::mnuFontSize20_Click},
-    {"mnuFontSize24_Click", &FrmSarovik::mnuFontSize24_Click},
-    {"mnuFontSize28_Click", &FrmSarovik::mnuFontSize28_Click},
-    {"mnuFontSize32_Click", &FrmSarovik::mnuFontSize32_Click},
-    {"mnuFontSize36_Click", &FrmSarovik::mnuFontSize36_Click},
-    {"mnuFontSize40_Click", &FrmSarovik::mnuFontSize40_Click},
-    {"mnuFontUsed_Click", &FrmSarovik::mnuFontUsed_Click},
-    {"mnuKeyboardUsed_Click", &FrmSarovik::mnuKeyboardUsed_Click},
-    {"mnuWords_Click", &FrmSarovik::mnuWords_Click},
-    {"mnuCharacters_Click", &FrmSarovik::mnuCharacters_Click},
-    {"mnuSentences_Click", &FrmSarovik::mnuSentences_Click},
-    {"mnuSendMail_Click", &FrmSarovik::mnuSendMail_Click},
-    {"mnuSurfNews_Click", &FrmSarovik::mnuSurfNews_Click},
-    {"mnuAddMemory_Click", &FrmSarovik::mnuAddMemory_Click},
-    {"mnuAppendMemory_Click", &FrmSarovik::mnuAppendMemory_Click},
-    {"mnuPasteFromMemory_Click", &FrmSarovik::mnuPasteFromMemory_Click},
-    {"mnuEmptyMemory_Click", &FrmSarovik::mnuEmptyMemory_Click},
-    {"mnuTips_Click", &FrmSarovik::mnuTips_Click},
-    {"mnuLayouts_Click", &FrmSarovik::mnuLayouts_Click},
-    {"mnuAbout_Click", &FrmSarovik::mnuAbout_Click},
-    {"mnuVisitSite_Click", &FrmSarovik::mnuVisitSite_Click},
-    {"ToggleBold", &FrmSarovik::ToggleBold},
-    {"ToggleItalic", &FrmSarovik::ToggleItalic},
-    {"ToggleUnderline", &FrmSarovik::ToggleUnderline},
-    {"ConvertToPDF", &FrmSarovik::ConvertToPDF},
+constexpr auto kOperations = std::to_array<Operation>({
+    {Command::New, &FrmSarovik::mnuNew_Click},
+    {Command::Open, &FrmSarovik::mnuOpen_Click},
+    {Command::Save, &FrmSarovik::mnuSave_Click},
+    {Command::SaveAs, &FrmSarovik::mnuSaveAs_Click},
+    {Command::ExportUnicode, &FrmSarovik::mnuExportUnicode_Click},
+    {Command::ImportUnicode, &FrmSarovik::mnuImportUnicode_Click},
+    {Command::Print, &FrmSarovik::mnuPrint_Click},
+    {Command::PrintPreview, &FrmSarovik::mnuPrintPreview_Click},
+    {Command::Close, &FrmSarovik::mnuClose_Click},
+    {Command::Exit, &FrmSarovik::mnuExit_Click},
+    {Command::Cut, &FrmSarovik::mnuCut_Click},
+    {Command::Copy, &FrmSarovik::mnuCopy_Click},
+    {Command::Paste, &FrmSarovik::mnuPaste_Click},
+    {Command::CopyUnicode, &FrmSarovik::mnuCopyUnicode_Click},
+    {Command::PasteUnicode, &FrmSarovik::mnuPasteUnicode_Click},
+    {Command::SelectAll, &FrmSarovik::mnuSelectAll_Click},
+    {Command::ClearAll, &FrmSarovik::mnuClearAll_Click},
+    {Command::Find, &FrmSarovik::mnuFind_Click},
+    {Command::Replace, &FrmSarovik::mnuReplace_Click},
+    {Command::UnicodeView, &FrmSarovik::mnuUnicodeView_Click},
+    {Command::Inscript, &FrmSarovik::mnuInscript_Click},
+    {Command::Normal, &FrmSarovik::mnuNormal_Click},
+    {Command::Arial, &FrmSarovik::mnuArial_Click},
+    {Command::Kruti10, &FrmSarovik::mnuKruti10_Click},
+    {Command::Kruti20, &FrmSarovik::mnuKruti20_Click},
+    {Command::FontSize8, &FrmSarovik::mnuFontSize8_Click},
+    {Command::FontSize10, &FrmSarovik::mnuFontSize10_Click},
+    {Command::FontSize12, &FrmSarovik::mnuFontSize12_Click},
+    {Command::FontSize14, &FrmSarovik::mnuFontSize14_Click},
+    {Command::FontSize16, &FrmSarovik::mnuFontSize16_Click},
+    {Command::FontSize20, &FrmSarovik::mnuFontSize20_Click},
+    {Command::FontSize24, &FrmSarovik::mnuFontSize24_Click},
+    {Command::FontSize28, &FrmSarovik::mnuFontSize28_Click},
+    {Command::FontSize32, &FrmSarovik::mnuFontSize32_Click},
+    {Command::FontSize36, &FrmSarovik::mnuFontSize36_Click},
+    {Command::FontSize40, &FrmSarovik::mnuFontSize40_Click},
+    {Command::FontUsed, &FrmSarovik::mnuFontUsed_Click},
+    {Command::KeyboardUsed, &FrmSarovik::mnuKeyboardUsed_Click},
+    {Command::Words, &FrmSarovik::mnuWords_Click},
+    {Command::Characters, &FrmSarovik::mnuCharacters_Click},
+    {Command::Sentences, &FrmSarovik::mnuSentences_Click},
+    {Command::SendMail, &FrmSarovik::mnuSendMail_Click},
+    {Command::SurfNews, &FrmSarovik::mnuSurfNews_Click},
+    {Command::AddMemory, &FrmSarovik::mnuAddMemory_Click},
+    {Command::AppendMemory, &FrmSarovik::mnuAppendMemory_Click},
+    {Command::PasteFromMemory, &FrmSarovik::mnuPasteFromMemory_Click},
+    {Command::EmptyMemory, &FrmSarovik::mnuEmptyMemory_Click},
+    {Command::Tips, &FrmSarovik::mnuTips_Click},
+    {Command::Layouts, &FrmSarovik::mnuLayouts_Click},
+    {Command::About, &FrmSarovik::mnuAbout_Click},
+    {Command::VisitSite, &FrmSarovik::mnuVisitSite_Click},
+    {Command::ToggleBold, &FrmSarovik::ToggleBold},
+    {Command::ToggleItalic, &FrmSarovik::ToggleItalic},
+    {Command::ToggleUnderline, &FrmSarovik::ToggleUnderline},
+    {Command::ConvertToPDF, &FrmSarovik::ConvertToPDF},
 });
+
+static_assert(OneRowPerCommandInOrder(kOperations),
+              "one operation per command, in the order of the enum");
 
 int Pixels(float twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));
@@ -184,12 +187,12 @@ void FrmSarovik::BuildMenus() {
       continue;
     }
     QAction* action = target->addAction(QString::fromLatin1(row.caption));
-    action->setObjectName(QLatin1String(row.handler));
+    const Command command = *row.command;
+    action->setObjectName(QLatin1String(CommandName(command)));
     if (row.shortcut != 0) action->setShortcut(CtrlShortcut(row.shortcut));
-    const char* handler = row.handler;
-    connect(action, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
+    connect(action, &QAction::triggered, this, [this, command] { Run(command); });
   }
-  unicode_item_ = menuBar()->findChild<QAction*>(QStringLiteral("mnuUnicodeView_Click"));
+  unicode_item_ = menuBar()->findChild<QAction*>(QLatin1String(CommandName(Command::UnicodeView)));
   unicode_item_->setCheckable(true);
 }
 
@@ -203,8 +206,9 @@ void FrmSarovik::BuildToolbar() {
                              QString::fromLatin1(b.tooltip));
     action->setObjectName(QLatin1String(b.key));
     action->setToolTip(QString::fromLatin1(b.tooltip));
-    const QString key = QString::fromLatin1(b.key);
-    connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+    // Every button is routed (the table asserts it), so the command is looked up once.
+    const Command command = *ToolbarCommand(b.key);
+    connect(action, &QAction::triggered, this, [this, command] { Run(command); });
   };
   for (const ToolbarButton& b : kToolbarButtons) {
     if (b.key == nullptr)
@@ -216,25 +220,17 @@ void FrmSarovik::BuildToolbar() {
   add(kConvertButton);
 }
 
-bool FrmSarovik::RunHandler(const char* handler) {
-  const std::string_view name(handler);
-  for (const Handler& h : kHandlers) {
-    if (name != h.name) continue;
-    // A failure that escapes a command ends it quietly; the window goes on.
+void FrmSarovik::Run(Command command) {
+  try {
+    (this->*kOperations[Index(command)].run)();
+  } catch (...) {
+    // A slot must not throw: should even the report fail (no memory left for the box), the
+    // window still goes on with the document as it is.
     try {
-      (this->*h.run)();
+      ReportCommandFailure(command, std::current_exception(), *dialogs_);
     } catch (...) {
     }
-    return true;
   }
-  return false;
-}
-
-bool FrmSarovik::HasHandler(const char* handler) {
-  const std::string_view name(handler);
-  for (const Handler& h : kHandlers)
-    if (name == h.name) return true;
-  return false;
 }
 
 DocumentContext FrmSarovik::Document() {
@@ -313,7 +309,7 @@ void FrmSarovik::closeEvent(QCloseEvent* e) {
 }
 
 void FrmSarovik::Toolbar1_ButtonClick(const QString& key) {
-  if (const char* handler = ToolbarHandler(key.toStdString())) RunHandler(handler);
+  if (const std::optional<Command> command = ToolbarCommand(key.toStdString())) Run(*command);
 }
 
 void FrmSarovik::SplOpener::Show() {
@@ -372,10 +368,10 @@ void FrmSarovik::mnuPaste_Click() {
   sarovik::mnuPaste_Click(state_, *txtMain_, clipboard_, *dialogs_);
 }
 void FrmSarovik::mnuCopyUnicode_Click() {
-  sarovik::mnuCopyUnicode_Click(*txtMain_, *QApplication::clipboard());
+  sarovik::mnuCopyUnicode_Click(*txtMain_, clipboard_);
 }
 void FrmSarovik::mnuPasteUnicode_Click() {
-  sarovik::mnuPasteUnicode_Click(state_, *txtMain_, *QApplication::clipboard(), *dialogs_);
+  sarovik::mnuPasteUnicode_Click(state_, *txtMain_, clipboard_, *dialogs_);
 }
 void FrmSarovik::mnuSelectAll_Click() {
   sarovik::mnuSelectAll_Click(*txtMain_);

@@ -4,6 +4,11 @@
 #include <QPointer>
 #include <memory>
 
+#include "app/app_state.h"
+#include "app/desktop.h"
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "app/settings.h"
 #include "engine/key_pipeline.h"
 #include "qt/documents/qt_document_files.h"
 #include "qt/frm_about.h"
@@ -11,12 +16,8 @@
 #include "qt/qt_text_box.h"
 #include "qt/tools/find_replace_windows.h"
 #include "qt/tools/qt_clipboard.h"
-#include "shell/app_state.h"
-#include "shell/desktop.h"
-#include "shell/dialogs.h"
 #include "shell/documents/document_commands.h"
-#include "shell/main_window.h"
-#include "shell/settings.h"
+#include "shell/window/command.h"
 
 class QAction;
 class QPrinter;
@@ -52,11 +53,9 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   const FindReplaceWindows& FindAndReplace() const { return *find_replace_; }
   const Settings& CurrentSettings() const { return settings_; }
 
-  // Runs the operation of that name, as a menu item or a toolbar key does; false for a name
-  // the window has no operation of.
-  bool RunHandler(const char* handler);
-  // True when the window has an operation of that name.
-  static bool HasHandler(const char* handler);
+  // Runs a command as its menu item or toolbar key does. A failure the command does not handle
+  // itself is shown to the user by name and reason, and the document stays as it is.
+  void Run(Command command);
 
   std::string Caption() const override;
   void SetCaption(const std::string& caption) override;
@@ -66,7 +65,7 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   float ScreenWidthTwips() const override;
   float ScreenHeightTwips() const override;
 
- public slots:
+  // The window's own events, then one operation per command, in the order of the enum.
   void Form_Load();
   void Form_Resize();
   void Toolbar1_ButtonClick(const QString& key);

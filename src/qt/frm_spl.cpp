@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "engine/picker.h"
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik {
 

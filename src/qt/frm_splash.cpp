@@ -4,15 +4,10 @@
 #include <QScreen>
 
 #include "qt/svg_picture.h"
+#include "qt/twips.h"
 #include "shell/window/splash_window.h"
 
 namespace sarovik {
-
-namespace {
-
-constexpr int kTwipsPerPixel = 15;
-
-}  // namespace
 
 FrmSplash::FrmSplash(std::function<void()> open_main, int interval_ms, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 
 class QPrinter;
 

@@ -9,14 +9,13 @@
 #include <cmath>
 
 #include "qt/document_text.h"
+#include "qt/twips.h"
 #include "qt/virtual_keys.h"
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik {
 
 namespace {
-
-constexpr float kTwipsPerPixel = 15;
 
 int Pixels(float twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <array>
 
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik {
 

@@ -2,14 +2,11 @@
 
 #include <optional>
 
+#include "engine/shift_state.h"
+
 class QKeyEvent;
 
 namespace sarovik {
-
-// Bits of the shift state that the key handlers receive.
-inline constexpr int kShiftBit = 1;
-inline constexpr int kCtrlBit = 2;
-inline constexpr int kAltBit = 4;
 
 // The Windows virtual-key code of the key an event is about; 0 for a key that has none. The
 // code names the physical key, not the character: "#" is the 3 key (51), "|" and "\" are both

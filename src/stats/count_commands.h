@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/dialogs.h"
 #include "engine/text_box.h"
-#include "shell/dialogs.h"
 
 namespace sarovik {
 

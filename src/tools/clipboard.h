@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik {
 
@@ -15,6 +15,10 @@ class Clipboard {
   // The clipboard's plain text, empty when it holds none. A character with no glyph code
   // comes back as kUnmappedGlyph and is counted.
   virtual GlyphText GetText() = 0;
+  // The same clipboard's plain text as Unicode, in UTF-8, for the commands that exchange
+  // Unicode text with other programs.
+  virtual void SetUnicodeText(std::string_view utf8) = 0;
+  virtual std::string GetUnicodeText() = 0;
 };
 
 }  // namespace sarovik

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/app_state.h"
+#include "app/dialogs.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
 #include "tools/clipboard.h"
 
 namespace sarovik {

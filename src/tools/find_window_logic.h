@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "app/dialogs.h"
 #include "engine/text_box.h"
-#include "shell/dialogs.h"
 
 namespace sarovik {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "app/app_state.h"
+#include "app/dialogs.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
 
 namespace sarovik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/app_state.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
 
 namespace sarovik {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 #include "unicode/kruti_tables.h"
 #include "unicode/padded_piece.h"
 #include "unicode/utf8.h"

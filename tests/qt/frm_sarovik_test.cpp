@@ -6,14 +6,17 @@
 #include <QToolButton>
 #include <functional>
 #include <map>
+#include <new>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "qt/unicode/unicode_commands.h"
 #include "qt/unicode/unicode_view.h"
 #include "qt/window_fixture.h"
 #include "shell/documents/document_commands.h"
+#include "shell/documents/unicode_commands.h"
 #include "shell/window/menu_table.h"
 #include "shell/window/toolbar_table.h"
 
@@ -253,27 +256,20 @@ QAction* FindAction(QWidget* in, const char* name) {
 
 TEST(MainWindowRouting, EveryOperationIsCheckedOrListed) {
   const auto effects = Effects();
-  auto known = [&](const char* handler) {
-    EXPECT_TRUE(FrmSarovik::HasHandler(handler)) << handler;
-    EXPECT_EQ(effects.count(handler) + kNotCheckedHere.count(handler), 1u) << handler;
-  };
-  for (const MenuRow& row : kMenuRows)
-    if (row.handler) known(row.handler);
-  for (const ToolbarRoute& route : kToolbarRoutes) known(route.handler);
-  EXPECT_FALSE(FrmSarovik::HasHandler("mnuNothing_Click"));
-  TestWindow t;
-  EXPECT_FALSE(t.w().RunHandler("mnuNothing_Click"));
+  for (const CommandRow& row : kCommands)
+    EXPECT_EQ(effects.count(row.name) + kNotCheckedHere.count(row.name), 1u) << row.name;
 }
 
 TEST(MainWindowRouting, EveryMenuItemRunsItsOperation) {
   const auto effects = Effects();
   for (const MenuRow& row : kMenuRows) {
-    if (!row.handler || !effects.count(row.handler)) continue;
-    SCOPED_TRACE(row.handler);
+    if (!row.command || !effects.count(CommandName(*row.command))) continue;
+    const char* name = CommandName(*row.command);
+    SCOPED_TRACE(name);
     TestWindow t;
-    QAction* action = FindAction(t.w().menuBar(), row.handler);
+    QAction* action = FindAction(t.w().menuBar(), name);
     ASSERT_NE(action, nullptr);
-    effects.at(row.handler)(t, [action] { action->trigger(); });
+    effects.at(name)(t, [action] { action->trigger(); });
   }
 }
 
@@ -281,13 +277,14 @@ TEST(MainWindowRouting, EveryMenuItemRunsItsOperation) {
 TEST(MainWindowRouting, EveryShortcutRunsItsOperationFromTheTextBox) {
   const auto effects = Effects();
   for (const MenuRow& row : kMenuRows) {
-    if (!row.handler || row.shortcut == 0 || !effects.count(row.handler)) continue;
-    SCOPED_TRACE(row.handler);
+    if (!row.command || row.shortcut == 0 || !effects.count(CommandName(*row.command))) continue;
+    const char* name = CommandName(*row.command);
+    SCOPED_TRACE(name);
     TestWindow t;
     ASSERT_TRUE(t.ShowActive());
     QtTextBox* box = &t.box();
     const auto key = static_cast<Qt::Key>(Qt::Key_A + (row.shortcut - 'A'));
-    effects.at(row.handler)(t, [box, key] { QTest::keyClick(box, key, Qt::ControlModifier); });
+    effects.at(name)(t, [box, key] { QTest::keyClick(box, key, Qt::ControlModifier); });
     EXPECT_FALSE(t.w().State().Control_key_pressed);
   }
 }
@@ -295,7 +292,8 @@ TEST(MainWindowRouting, EveryShortcutRunsItsOperationFromTheTextBox) {
 TEST(MainWindowRouting, EveryToolbarButtonRunsItsOperation) {
   const auto effects = Effects();
   for (const ToolbarRoute& route : kToolbarRoutes) {
-    if (!effects.count(route.handler)) continue;
+    const char* name = CommandName(route.command);
+    if (!effects.count(name)) continue;
     SCOPED_TRACE(route.key);
     TestWindow t;
     t.w().show();
@@ -303,7 +301,7 @@ TEST(MainWindowRouting, EveryToolbarButtonRunsItsOperation) {
     ASSERT_NE(action, nullptr);
     QWidget* button = t.w().Toolbar1()->widgetForAction(action);
     ASSERT_NE(button, nullptr);
-    effects.at(route.handler)(t, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    effects.at(name)(t, [button] { QTest::mouseClick(button, Qt::LeftButton); });
   }
 }
 
@@ -315,6 +313,42 @@ TEST(MainWindowRouting, UnknownToolbarKeysDoNothing) {
   EXPECT_EQ(t.box().Text(), "abc");
   EXPECT_FALSE(t.box().FontBold());
   EXPECT_TRUE(t.dialogs.shown.empty());
+}
+
+// Dialogs whose file dialogs fail as a command is running, as when memory runs out.
+class FailingDialogs : public testing::ScriptedDialogs {
+ public:
+  std::optional<std::string> OpenFileDialog(const std::string&) override { throw std::bad_alloc(); }
+  std::optional<std::string> SaveFileDialog(const std::string&) override {
+    throw std::runtime_error("the disk is full");
+  }
+};
+
+// A failure no command handles is shown by name and reason, and the document stays.
+TEST(MainWindowRouting, AFailingCommandIsReportedAndTheDocumentKept) {
+  const struct {
+    Command command;
+    const char* message;
+  } kCases[] = {
+      {Command::Open, "\"Open\" could not be completed: not enough memory"},
+      {Command::SaveAs, "\"Save As\" could not be completed: the disk is full"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.message);
+    FailingDialogs dialogs;
+    Settings settings;
+    FrmSarovik window(settings, &dialogs);
+    window.txtMain().SetText("abc");
+    // Open first asks whether to save the text; not saving, it goes on to its file dialog.
+    dialogs.answers = {MsgAnswer::No};
+    const std::string caption = window.Caption();
+    window.Run(c.command);
+    ASSERT_FALSE(dialogs.Messages().empty());
+    EXPECT_EQ(dialogs.Messages().back(), c.message);
+    EXPECT_EQ(dialogs.shown.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(window.txtMain().Text(), "abc");
+    EXPECT_EQ(window.Caption(), caption);
+  }
 }
 
 TEST(MainWindowMenus, CaptionsShortcutsAndOrder) {
@@ -350,8 +384,7 @@ TEST(MainWindowMenus, CaptionsShortcutsAndOrder) {
           r.shortcut ? QKeySequence(QStringLiteral("Ctrl+") + r.shortcut) : QKeySequence();
       EXPECT_EQ(item->shortcut(), want) << r.caption;
       // Only the item that shows and hides a pane carries a check mark.
-      EXPECT_EQ(item->isCheckable(), std::string_view(r.handler) == "mnuUnicodeView_Click")
-          << r.caption;
+      EXPECT_EQ(item->isCheckable(), r.command == Command::UnicodeView) << r.caption;
     }
   }
   EXPECT_EQ(row, kMenuRows.size());

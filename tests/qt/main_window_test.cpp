@@ -14,7 +14,7 @@
 #include "qt/unicode/unicode_view.h"
 #include "qt/window_fixture.h"
 #include "shell/documents/temp_folder.h"
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik {
 namespace {

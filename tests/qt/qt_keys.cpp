@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/us_keyboard.h"
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik::testing {
 

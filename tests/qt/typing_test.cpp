@@ -12,7 +12,7 @@
 #include "engine/typing_cases.h"
 #include "qt/qt_keys.h"
 #include "qt/qt_text_box.h"
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik {
 namespace {

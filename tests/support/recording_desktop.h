@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "shell/desktop.h"
+#include "app/desktop.h"
 
 namespace sarovik::testing {
 
 // A desktop for tests: a fixed screen, and every pointer change recorded.
 class RecordingDesktop : public Desktop {
  public:
-  float width_twips = 15360;  // 1024 pixels
+  float width_twips = 15360;   // 1024 pixels
   float height_twips = 11520;  // 768 pixels
   std::vector<int> pointers;
 

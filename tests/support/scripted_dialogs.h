@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 
 namespace sarovik::testing {
 
@@ -15,7 +15,7 @@ namespace sarovik::testing {
 class ScriptedDialogs : public Dialogs {
  public:
   struct Shown {
-    std::string kind;  // "message", "input", "open", "save", "print"
+    std::string kind;    // "message", "input", "open", "save", "print"
     std::string prompt;  // prompt, or the filter list of a file dialog
     std::string title;
     MsgButtons buttons = MsgButtons::OK;
@@ -24,10 +24,10 @@ class ScriptedDialogs : public Dialogs {
   };
 
   std::vector<Shown> shown;
-  std::deque<MsgAnswer> answers;              // for message boxes other than a plain OK box
-  std::deque<std::string> inputs;             // for input boxes
+  std::deque<MsgAnswer> answers;                 // for message boxes other than a plain OK box
+  std::deque<std::string> inputs;                // for input boxes
   std::deque<std::optional<std::string>> files;  // for open and save dialogs; nullopt cancels
-  std::deque<bool> prints;                    // for the print dialog
+  std::deque<bool> prints;                       // for the print dialog
 
   MsgAnswer MessageBox(const std::string& prompt, MsgButtons buttons, MsgIcon icon,
                        const std::string& title) override {

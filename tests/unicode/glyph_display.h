@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 #include "unicode/utf8.h"
 
 namespace sarovik::testing {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 
 namespace sarovik::cli {
 

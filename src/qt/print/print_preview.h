@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/desktop.h"
 #include "engine/text_box.h"
-#include "shell/desktop.h"
 
 class QPrinter;
 class QWidget;

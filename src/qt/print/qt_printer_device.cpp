@@ -4,7 +4,7 @@
 #include <QPrinter>
 #include <QRectF>
 
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik::qt {
 

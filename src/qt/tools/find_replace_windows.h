@@ -2,11 +2,11 @@
 
 #include <QPointer>
 
+#include "app/app_state.h"
+#include "app/dialogs.h"
 #include "engine/text_box.h"
 #include "qt/tools/frm_find.h"
 #include "qt/tools/frm_replace.h"
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
 
 namespace sarovik {
 

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+#include "app/dialogs.h"
 #include "engine/text_box.h"
-#include "shell/dialogs.h"
 #include "tools/find_window_logic.h"
 
 class QLabel;

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+#include "app/app_state.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
 
 class QLabel;
 class QPushButton;

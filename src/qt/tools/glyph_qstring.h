@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <string_view>
 
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik {
 

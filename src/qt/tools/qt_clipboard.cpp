@@ -19,4 +19,12 @@ GlyphText QtClipboard::GetText() {
   return QStringToGlyphs(clipboard_->text());
 }
 
+void QtClipboard::SetUnicodeText(std::string_view utf8) {
+  clipboard_->setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+std::string QtClipboard::GetUnicodeText() {
+  return clipboard_->text().toStdString();
+}
+
 }  // namespace sarovik

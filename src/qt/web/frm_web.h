@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/desktop.h"
-#include "shell/settings.h"
+#include "app/desktop.h"
+#include "app/settings.h"
 #include "shell/web/news_window.h"
 
 class QWebEngineView;

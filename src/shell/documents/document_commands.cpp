@@ -7,7 +7,6 @@ namespace sarovik {
 
 namespace {
 
-constexpr const char* kSaveChangesQuestion = "Do you want to save changes made to file?";
 constexpr const char* kCloseQuestion =
     "Do you want to save changes made since you last opened the file?";
 constexpr const char* kExitQuestion = "Do you want to save the file?";
@@ -48,23 +47,21 @@ void ClearDocument(const DocumentContext& doc, const std::string& caption) {
 
 }  // namespace
 
-void mnuNew_Click(const DocumentContext& doc) {
+bool OfferToSaveChanges(const DocumentContext& doc) {
   Mark(doc);
-  if (doc.state.textboxused) {
-    MsgAnswer answer =
-        doc.dialogs.MessageBox(kSaveChangesQuestion, MsgButtons::YesNo, MsgIcon::None, kAppTitle);
-    if (answer == MsgAnswer::Yes && !SaveFirst(doc)) return;
-  }
-  ClearDocument(doc, "Sarovik: Hindi Word Processor  (New Unsaved File)");
+  if (!doc.state.textboxused) return true;
+  MsgAnswer answer =
+      doc.dialogs.MessageBox(kSaveChangesQuestion, MsgButtons::YesNo, MsgIcon::None, kAppTitle);
+  return answer != MsgAnswer::Yes || SaveFirst(doc);
+}
+
+void mnuNew_Click(const DocumentContext& doc) {
+  if (!OfferToSaveChanges(doc)) return;
+  ClearDocument(doc, kNewDocumentCaption);
 }
 
 void mnuOpen_Click(const DocumentContext& doc) {
-  Mark(doc);
-  if (doc.state.textboxused) {
-    MsgAnswer answer =
-        doc.dialogs.MessageBox(kSaveChangesQuestion, MsgButtons::YesNo, MsgIcon::None, kAppTitle);
-    if (answer == MsgAnswer::Yes && !SaveFirst(doc)) return;
-  }
+  if (!OfferToSaveChanges(doc)) return;
   std::optional<std::string> path = doc.dialogs.OpenFileDialog(kOpenFilter);
   if (!path || path->empty()) return;
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "app/desktop.h"
+#include "app/dialogs.h"
+#include "app/settings.h"
 #include "engine/text_box.h"
-#include "shell/desktop.h"
-#include "shell/dialogs.h"
 #include "shell/mail/mail_component.h"
-#include "shell/settings.h"
 
 namespace sarovik {
 

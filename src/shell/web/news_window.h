@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/desktop.h"
-#include "shell/settings.h"
+#include "app/desktop.h"
+#include "app/settings.h"
 
 namespace sarovik {
 

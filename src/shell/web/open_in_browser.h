@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 #include "shell/web/open_service.h"
 
 namespace sarovik {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/dialogs.h"
-#include "shell/settings.h"
+#include "app/dialogs.h"
+#include "app/settings.h"
 #include "shell/web/news_window.h"
 #include "shell/web/open_service.h"
 

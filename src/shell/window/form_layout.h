@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/app_state.h"
+#include "app/desktop.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/desktop.h"
 
 namespace sarovik {
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "shell/window/command.h"
 
 namespace sarovik {
 
@@ -89,42 +92,54 @@ inline constexpr auto kToolbarButtons = std::to_array<ToolbarButton>({
 // them, behind a separator.
 inline constexpr ToolbarButton kConvertButton{"Convert", "Convert to PDF", 25};
 
-// Which operation of the main window a toolbar key runs.
+// Which command a toolbar key runs.
 struct ToolbarRoute {
   const char* key;
-  const char* handler;
+  Command command;
 };
 
 inline constexpr auto kToolbarRoutes = std::to_array<ToolbarRoute>({
-    {"New", "mnuNew_Click"},
-    {"Open", "mnuOpen_Click"},
-    {"Save", "mnuSave_Click"},
-    {"Print", "mnuPrint_Click"},
-    {"Cut", "mnuCut_Click"},
-    {"Copy", "mnuCopy_Click"},
-    {"Paste", "mnuPaste_Click"},
-    {"Bold", "ToggleBold"},
-    {"Italic", "ToggleItalic"},
-    {"Underline", "ToggleUnderline"},
-    {"ClearAll", "mnuClearAll_Click"},
-    {"KeyboardNew", "mnuInscript_Click"},
-    {"KeyboardOld", "mnuNormal_Click"},
-    {"Characters", "mnuCharacters_Click"},
-    {"Sentences", "mnuSentences_Click"},
-    {"Words", "mnuWords_Click"},
-    {"AddMemory", "mnuAddMemory_Click"},
-    {"AppendMemory", "mnuAppendMemory_Click"},
-    {"PasteFromMemory", "mnuPasteFromMemory_Click"},
-    {"EmptyMemory", "mnuEmptyMemory_Click"},
-    {"Convert", "ConvertToPDF"},
-    {"Email", "mnuSendMail_Click"},
-    {"Web", "mnuSurfNews_Click"},
-    {"Layout", "mnuLayouts_Click"},
-    {"Help", "mnuTips_Click"},
+    {"New", Command::New},
+    {"Open", Command::Open},
+    {"Save", Command::Save},
+    {"Print", Command::Print},
+    {"Cut", Command::Cut},
+    {"Copy", Command::Copy},
+    {"Paste", Command::Paste},
+    {"Bold", Command::ToggleBold},
+    {"Italic", Command::ToggleItalic},
+    {"Underline", Command::ToggleUnderline},
+    {"ClearAll", Command::ClearAll},
+    {"KeyboardNew", Command::Inscript},
+    {"KeyboardOld", Command::Normal},
+    {"Characters", Command::Characters},
+    {"Sentences", Command::Sentences},
+    {"Words", Command::Words},
+    {"AddMemory", Command::AddMemory},
+    {"AppendMemory", Command::AppendMemory},
+    {"PasteFromMemory", Command::PasteFromMemory},
+    {"EmptyMemory", Command::EmptyMemory},
+    {"Convert", Command::ConvertToPDF},
+    {"Email", Command::SendMail},
+    {"Web", Command::SurfNews},
+    {"Layout", Command::Layouts},
+    {"Help", Command::Tips},
 });
 
-// The operation Toolbar1_ButtonClick runs for a button key, compared exactly; nullptr for a
-// key that is not routed.
-const char* ToolbarHandler(std::string_view key);
+// The command Toolbar1_ButtonClick runs for a button key, compared exactly; none for a key
+// that is not routed.
+constexpr std::optional<Command> ToolbarCommand(std::string_view key) {
+  for (const ToolbarRoute& route : kToolbarRoutes)
+    if (key == route.key) return route.command;
+  return std::nullopt;
+}
+
+static_assert(
+    [] {
+      for (const ToolbarButton& b : kToolbarButtons)
+        if (b.key != nullptr && !ToolbarCommand(b.key)) return false;
+      return ToolbarCommand(kConvertButton.key).has_value();
+    }(),
+    "every button runs a command");
 
 }  // namespace sarovik

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <string>
 
+#include "app/settings.h"
 #include "qt/frm_sarovik.h"
 #include "shell/documents/golden_bytes.h"
 #include "shell/documents/temp_folder.h"
-#include "shell/settings.h"
 #include "support/scripted_dialogs.h"
 
 namespace sarovik {
@@ -34,13 +34,13 @@ TEST(DocumentRoundTrip, TypeSaveAsOpenThroughTheMainWindow) {
   const std::string chosen = folder.File("letter");
   const std::string written = chosen + ".svk";
   dialogs.files.push_back(chosen);
-  ASSERT_TRUE(window.RunHandler("mnuSaveAs_Click"));
+  window.Run(Command::SaveAs);
   EXPECT_TRUE(testing::SameBytes(typed + "\r\n", testing::ReadBytes(written)));
   EXPECT_EQ(window.Caption(), "Sarovik: Hindi Text Editor (" + written + ")");
 
   dialogs.answers.push_back(MsgAnswer::No);
   dialogs.files.push_back(written);
-  ASSERT_TRUE(window.RunHandler("mnuOpen_Click"));
+  window.Run(Command::Open);
   EXPECT_EQ(dialogs.Messages(),
             std::vector<std::string>{"Do you want to save changes made to file?"});
   EXPECT_TRUE(testing::SameBytes(testing::ReadBytes(written), box.Text()));

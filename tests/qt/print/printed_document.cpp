@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/cp1252.h"
+#include "text/cp1252.h"
 
 namespace sarovik::testing {
 

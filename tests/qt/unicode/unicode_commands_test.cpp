@@ -1,4 +1,4 @@
-#include "qt/unicode/unicode_commands.h"
+#include "shell/documents/unicode_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,11 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "app/main_window.h"
 #include "engine/key_script.h"
 #include "qt/documents/qt_document_files.h"
 #include "qt/qt_text_box.h"
-#include "shell/main_window.h"
+#include "qt/tools/qt_clipboard.h"
 #include "support/scripted_dialogs.h"
 
 namespace sarovik {
@@ -54,6 +55,7 @@ class UnicodeCommandsTest : public ::testing::Test {
   testing::ScriptedDialogs dialogs_;
   CaptionWindow window_;
   QtDocumentFiles files_;
+  QtClipboard clipboard_;
 };
 
 TEST_F(UnicodeCommandsTest, CopyAsUnicodePutsTheSelectionsUnicodeOnTheClipboard) {
@@ -71,7 +73,7 @@ TEST_F(UnicodeCommandsTest, CopyAsUnicodePutsTheSelectionsUnicodeOnTheClipboard)
   for (const Case& c : kCases) {
     box_.SetSelStart(c.start);
     box_.SetSelLength(c.length);
-    mnuCopyUnicode_Click(box_, Clipboard());
+    mnuCopyUnicode_Click(box_, clipboard_);
     EXPECT_EQ(Clipboard().text(), Utf8(c.unicode)) << c.start << "+" << c.length;
   }
   EXPECT_EQ(box_.Text(), "fd\r\n/keZ\r\ndey");
@@ -81,7 +83,7 @@ TEST_F(UnicodeCommandsTest, CopyAsUnicodeWithNothingSelectedLeavesTheClipboardAl
   Clipboard().setText(QStringLiteral("kept"));
   box_.SetText("fd");
   box_.SetSelStart(1);
-  mnuCopyUnicode_Click(box_, Clipboard());
+  mnuCopyUnicode_Click(box_, clipboard_);
   EXPECT_EQ(Clipboard().text(), QStringLiteral("kept"));
 }
 
@@ -97,7 +99,7 @@ TEST_F(UnicodeCommandsTest, PasteUnicodeGivesEveryLineBreakTheDocumentsForm) {
   for (const Case& c : kCases) {
     box_.SetText({});
     Clipboard().setText(Utf8(c.clipboard));
-    mnuPasteUnicode_Click(state_, box_, Clipboard(), dialogs_);
+    mnuPasteUnicode_Click(state_, box_, clipboard_, dialogs_);
     EXPECT_EQ(box_.Text(), c.glyphs) << c.clipboard;
   }
   EXPECT_TRUE(dialogs_.shown.empty());
@@ -108,7 +110,7 @@ TEST_F(UnicodeCommandsTest, PasteUnicodeReplacesTheSelectionAndMarksTheDocument)
   box_.SetSelStart(1);
   box_.SetSelLength(4);
   Clipboard().setText(Utf8("कि"));
-  mnuPasteUnicode_Click(state_, box_, Clipboard(), dialogs_);
+  mnuPasteUnicode_Click(state_, box_, clipboard_, dialogs_);
   EXPECT_EQ(box_.Text(), "afdd");
   EXPECT_EQ(box_.SelStart(), 3u);
   EXPECT_EQ(box_.SelLength(), 0u);
@@ -119,12 +121,12 @@ TEST_F(UnicodeCommandsTest, PastingNothingChangesNothingUnlessSomethingWasSelect
   Clipboard().clear();
   box_.SetText("ab");
   box_.SetSelStart(1);
-  mnuPasteUnicode_Click(state_, box_, Clipboard(), dialogs_);
+  mnuPasteUnicode_Click(state_, box_, clipboard_, dialogs_);
   EXPECT_EQ(box_.Text(), "ab");
   EXPECT_FALSE(state_.textboxused);
 
   box_.SetSelLength(1);
-  mnuPasteUnicode_Click(state_, box_, Clipboard(), dialogs_);
+  mnuPasteUnicode_Click(state_, box_, clipboard_, dialogs_);
   EXPECT_EQ(box_.Text(), "a");
   EXPECT_TRUE(state_.textboxused);
   EXPECT_TRUE(dialogs_.shown.empty());
@@ -153,7 +155,7 @@ TEST_F(UnicodeCommandsTest, PasteUnicodeTellsHowManyCharactersHadNoGlyph) {
     box_.SetText({});
     dialogs_.shown.clear();
     Clipboard().setText(Utf8(c.clipboard));
-    mnuPasteUnicode_Click(state_, box_, Clipboard(), dialogs_);
+    mnuPasteUnicode_Click(state_, box_, clipboard_, dialogs_);
     EXPECT_EQ(box_.Text(), c.glyphs) << c.clipboard;
     ASSERT_EQ(dialogs_.shown.size(), 1u) << c.clipboard;
     EXPECT_EQ(dialogs_.shown[0].prompt, c.notice);

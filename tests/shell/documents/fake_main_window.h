@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
 namespace sarovik::testing {
 

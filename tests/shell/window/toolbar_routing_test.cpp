@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -42,9 +43,9 @@ TEST(ToolbarRouting, EveryKeyRunsItsOperation) {
       {"Help", "mnuTips_Click"},
   };
   for (const auto& row : kExpected) {
-    const char* handler = ToolbarHandler(row.key);
-    ASSERT_NE(handler, nullptr) << row.key;
-    EXPECT_STREQ(handler, row.handler) << row.key;
+    const std::optional<Command> command = ToolbarCommand(row.key);
+    ASSERT_TRUE(command.has_value()) << row.key;
+    EXPECT_STREQ(CommandName(*command), row.handler) << row.key;
   }
   EXPECT_EQ(kToolbarRoutes.size(), std::size(kExpected));
 }
@@ -52,7 +53,7 @@ TEST(ToolbarRouting, EveryKeyRunsItsOperation) {
 TEST(ToolbarRouting, KeysAreComparedExactly) {
   for (const char* key : {"", "new", "NEW", "New ", " Bold", "bold", "Clearall", "ClearScreen",
                           "Lines", "KeyboardInscript", "ClearMemory", "Unknown"})
-    EXPECT_EQ(ToolbarHandler(key), nullptr) << '"' << key << '"';
+    EXPECT_EQ(ToolbarCommand(key), std::nullopt) << '"' << key << '"';
 }
 
 // Every button the toolbar shows reaches an operation, and shows a picture of the list.
@@ -61,7 +62,7 @@ TEST(ToolbarRouting, EveryButtonIsRoutedAndHasAPicture) {
   int buttons = 0;
   std::set<std::string> keys;
   auto check = [&](const ToolbarButton& b) {
-    ASSERT_NE(ToolbarHandler(b.key), nullptr) << b.key;
+    ASSERT_TRUE(ToolbarCommand(b.key).has_value()) << b.key;
     ASSERT_GE(b.picture, 1);
     ASSERT_LE(b.picture, static_cast<int>(kImageList1.size()));
     EXPECT_EQ(kImageList1[b.picture - 1].index, b.picture);
@@ -85,12 +86,12 @@ TEST(MenuTable, ShortcutsAreUniqueAndItemsHaveHandlers) {
   std::set<std::string> handlers;
   for (const MenuRow& row : kMenuRows) {
     if (row.caption == nullptr) {
-      EXPECT_EQ(row.handler, nullptr);
+      EXPECT_EQ(row.command, std::nullopt);
       EXPECT_EQ(row.shortcut, 0);
       continue;
     }
-    ASSERT_NE(row.handler, nullptr) << row.caption;
-    EXPECT_TRUE(handlers.insert(row.handler).second) << row.handler;
+    ASSERT_TRUE(row.command.has_value()) << row.caption;
+    EXPECT_TRUE(handlers.insert(CommandName(*row.command)).second) << row.caption;
     if (row.shortcut != 0) {
       EXPECT_TRUE(row.shortcut >= 'A' && row.shortcut <= 'Z') << row.caption;
       EXPECT_TRUE(shortcuts.insert(row.shortcut).second) << row.caption;
@@ -114,15 +115,16 @@ TEST(MenuTable, UnicodeItemsFollowTheirPlainCounterparts) {
       {"mnuPasteUnicode_Click", "&Edit", "mnuCopyUnicode_Click"},
       {"mnuUnicodeView_Click", "&View", "mnuReplace_Click"},
   };
+  auto name = [](const MenuRow& row) {
+    return row.command ? std::string_view(CommandName(*row.command)) : std::string_view();
+  };
   for (const auto& c : kCases) {
     std::size_t i = 1;
-    while (i < kMenuRows.size() &&
-           (kMenuRows[i].handler == nullptr || kMenuRows[i].handler != c.handler))
-      ++i;
+    while (i < kMenuRows.size() && name(kMenuRows[i]) != c.handler) ++i;
     ASSERT_LT(i, kMenuRows.size()) << c.handler;
     EXPECT_EQ(kMenuRows[i].menu, c.menu) << c.handler;
-    ASSERT_NE(kMenuRows[i - 1].handler, nullptr) << c.handler;
-    EXPECT_EQ(kMenuRows[i - 1].handler, c.after) << c.handler;
+    ASSERT_TRUE(kMenuRows[i - 1].command.has_value()) << c.handler;
+    EXPECT_EQ(name(kMenuRows[i - 1]), c.after) << c.handler;
     EXPECT_EQ(kMenuRows[i].shortcut, 0) << c.handler;
   }
 }

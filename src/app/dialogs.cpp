@@ -1,4 +1,4 @@
-#include "shell/dialogs.h"
+#include "app/dialogs.h"
 
 namespace sarovik {
 

@@ -1,7 +1,5 @@
-#include "qt/unicode/unicode_commands.h"
+#include "shell/documents/unicode_commands.h"
 
-#include <QClipboard>
-#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +14,22 @@ namespace {
 constexpr const char* kPasteTitle = "Sarovik: Paste Unicode";
 constexpr const char* kExportTitle = "Sarovik: Export as Unicode Text";
 constexpr const char* kImportTitle = "Sarovik: Import Unicode Text";
-constexpr const char* kSaveChangesQuestion = "Do you want to save changes made to file?";
-constexpr const char* kNewDocumentCaption = "Sarovik: Hindi Word Processor  (New Unsaved File)";
 constexpr std::string_view kExportExtension = ".txt";
+
+// Every line break of the document (CR LF, or a lone CR) as the line feed of this desktop.
+std::string WithLineFeeds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
 
 // Every line break of text that comes from outside (CR LF, a lone LF, a lone CR) as the
 // document's CR LF.
@@ -76,17 +87,14 @@ std::string ExportPath(const std::string& chosen) {
 
 }  // namespace
 
-void mnuCopyUnicode_Click(TextBox& txtMain, QClipboard& clipboard) {
+void mnuCopyUnicode_Click(TextBox& txtMain, Clipboard& clipboard) {
   if (txtMain.SelLength() == 0) return;
-  QString text = QString::fromStdString(KrutiToUnicode(txtMain.SelText()));
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
-  clipboard.setText(text);
+  clipboard.SetUnicodeText(WithLineFeeds(KrutiToUnicode(txtMain.SelText())));
 }
 
-void mnuPasteUnicode_Click(AppState& state, TextBox& txtMain, QClipboard& clipboard,
+void mnuPasteUnicode_Click(AppState& state, TextBox& txtMain, Clipboard& clipboard,
                            Dialogs& dialogs) {
-  const IncomingText in = FromUnicode(clipboard.text().toStdString(), "pasted");
+  const IncomingText in = FromUnicode(clipboard.GetUnicodeText(), "pasted");
   const bool changes = txtMain.SelLength() != 0 || !in.glyphs.empty();
   txtMain.SetSelText(in.glyphs);
   if (changes) state.textboxused = true;
@@ -112,15 +120,7 @@ void mnuExportUnicode_Click(const DocumentContext& doc) {
 }
 
 void mnuImportUnicode_Click(const DocumentContext& doc) {
-  if (doc.txtMain.Length() != 0) doc.state.textboxused = true;
-  if (doc.state.textboxused) {
-    const MsgAnswer answer =
-        doc.dialogs.MessageBox(kSaveChangesQuestion, MsgButtons::YesNo, MsgIcon::None, kAppTitle);
-    if (answer == MsgAnswer::Yes) {
-      const bool saved = doc.state.NewFile ? mnuSaveAs_Click(doc) : mnuSave_Click(doc);
-      if (!saved) return;
-    }
-  }
+  if (!OfferToSaveChanges(doc)) return;
   const std::optional<std::string> path = doc.dialogs.OpenFileDialog(kUnicodeTextFilter);
   if (!path || path->empty()) return;
 

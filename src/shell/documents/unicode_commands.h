@@ -1,11 +1,10 @@
 #pragma once
 
+#include "app/app_state.h"
+#include "app/dialogs.h"
 #include "engine/text_box.h"
-#include "shell/app_state.h"
-#include "shell/dialogs.h"
 #include "shell/documents/document_commands.h"
-
-class QClipboard;
+#include "tools/clipboard.h"
 
 namespace sarovik {
 
@@ -20,10 +19,10 @@ inline constexpr const char* kUnicodeTextFilter = "Text Files|*.txt*|All Files|*
 // "Copy as Unicode": the Unicode of the selection on the clipboard, lines separated by a line
 // feed as everywhere on this desktop. With nothing selected nothing is copied and the clipboard
 // keeps what it held, as a word processor's Copy does.
-void mnuCopyUnicode_Click(TextBox& txtMain, QClipboard& clipboard);
+void mnuCopyUnicode_Click(TextBox& txtMain, Clipboard& clipboard);
 // "Paste Unicode": the clipboard's Unicode text as glyph codes, in place of the selection or at
 // the caret; like Paste, it marks the document as changed when it changes it.
-void mnuPasteUnicode_Click(AppState& state, TextBox& txtMain, QClipboard& clipboard,
+void mnuPasteUnicode_Click(AppState& state, TextBox& txtMain, Clipboard& clipboard,
                            Dialogs& dialogs);
 // "Export as Unicode Text...": the whole document as a UTF-8 file (no byte order mark, the
 // document's own line breaks, nothing added at the end). A name without an extension gets
