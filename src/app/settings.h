@@ -15,6 +15,7 @@ struct Settings {
   int MailServerPort = 25;
   std::string MailTls = "starttls";  // "none", "starttls" or "tls"
   std::string MailUser;              // empty: no login
+  bool ClassicKeys = false;          // the classic key table and key-up handling
 };
 
 }  // namespace sarovik
