@@ -1,6 +1,7 @@
 #include "engine/key_pipeline.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/key_table.h"
 #include "engine/keyup_steps.h"
@@ -21,6 +22,9 @@ constexpr int kKeyF12 = 123;
 // Keys up to this code (Backspace, Enter, modifiers, space, arrows, the digits 0 to 2) never
 // start the key-up steps.
 constexpr int kLastPassiveKey = 50;
+// The mode names with their lengths known, so that the test on every key is one short compare.
+constexpr std::string_view kInscript = kModeInscript;
+constexpr std::string_view kNormal = kModeNormal;
 
 // Selects what a backspace deletes: the character before the caret, or the whole line break
 // when the caret follows one.
@@ -39,8 +43,8 @@ void SelectCharacterBeforeCaret(TextBox& box) {
 }
 
 void RunKeyUpSteps(EngineFields& f, TextBox& box, int key_code) {
-  if (f.keyboard != kModeInscript || key_code <= kLastPassiveKey ||
-      (key_code >= kKeyF1 && key_code <= kKeyF12))
+  if (key_code <= kLastPassiveKey || (key_code >= kKeyF1 && key_code <= kKeyF12) ||
+      f.keyboard != kInscript)
     return;
   insert_pending_glyph(f, box);
   check_keyup(box);
@@ -53,8 +57,8 @@ void RunDueKeyUp(EngineFields& f, TextBox& box) {
   f.key_up_due = kNoKey;
   // "!" is on the 1 key, which starts no steps, yet types a character of two glyphs: the
   // second still goes in, and the window is rewritten as after any letter.
-  if (f.keyboard == kModeInscript && f.keyboard_generated_character && f.spl_case != 0 &&
-      key_code <= kLastPassiveKey) {
+  if (key_code <= kLastPassiveKey && f.spl_case != 0 && f.keyboard_generated_character &&
+      f.keyboard == kInscript) {
     insert_pending_glyph(f, box);
     check_keyup(box);
     return;
@@ -81,7 +85,7 @@ void txtMain_KeyDown(EngineFields& f, TextBox& box, int key_code, int shift) {
 int txtMain_KeyPress(EngineFields& f, int char_code, PickerWindow* picker) {
   f.textboxused = true;
   if (f.Control_key_pressed) return char_code;
-  if (f.keyboard == kModeNormal) {
+  if (f.keyboard == kNormal) {
     if (char_code == kLowerZ) {
       if (f.IsCharz) {
         if (picker) picker->Show();
@@ -94,7 +98,7 @@ int txtMain_KeyPress(EngineFields& f, int char_code, PickerWindow* picker) {
     }
     return char_code;
   }
-  if (f.keyboard == kModeInscript) {
+  if (f.keyboard == kInscript) {
     const int glyph = fetch_kruti_character(f, char_code);
     if (glyph == 0) f.key_up_due = kNoKey;
     return glyph;
