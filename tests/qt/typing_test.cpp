@@ -161,6 +161,25 @@ TEST(TypingThroughTheWidget, RandomOverlapNeverChangesTheText) {
   }
 }
 
+// Keys typed with overlap: each key's glyph and its key-up steps are one undo step, also the
+// last key's, whose steps run at its release after the release of the key before it.
+TEST(TypingThroughTheWidget, UndoTakesBackAnOverlappedKeyWithItsSteps) {
+  EngineBox widget("Inscript");
+  QTest::simulateEvent(&widget.box, true, Qt::Key_K, Qt::NoModifier, "k", false);
+  QTest::simulateEvent(&widget.box, true, Qt::Key_D, Qt::NoModifier, "d", false);
+  QTest::simulateEvent(&widget.box, false, Qt::Key_K, Qt::NoModifier, "k", false);
+  QTest::simulateEvent(&widget.box, true, Qt::Key_J, Qt::NoModifier, "j", false);
+  QTest::simulateEvent(&widget.box, false, Qt::Key_D, Qt::NoModifier, "d", false);
+  QTest::simulateEvent(&widget.box, false, Qt::Key_J, Qt::NoModifier, "j", false);
+  EXPECT_EQ(Codes(widget.box.Text()), std::vector<int>{216});
+  widget.box.undo();
+  EXPECT_EQ(Codes(widget.box.Text()), std::vector<int>{68});
+  widget.box.undo();
+  EXPECT_EQ(Codes(widget.box.Text()), std::vector<int>{100});
+  widget.box.undo();
+  EXPECT_EQ(widget.box.Text(), "");
+}
+
 // Ctrl+C after Ctrl+A with Ctrl released before the letter: the selection is still there for
 // the copy. The classic handling rewrites the glyphs at the letter's release and drops it.
 TEST(TypingThroughTheWidget, CtrlReleasedFirstKeepsTheSelection) {
