@@ -1,6 +1,7 @@
 // One key (down, press, up) through the engine on the in-memory box, at the end of texts of
-// growing size and in the middle of the largest. Every 256 keys the glyphs typed are removed
-// again outside the timing, so the text keeps its size.
+// growing size and in the middle of the largest, with the default and the classic key
+// handling. Every 256 keys the glyphs typed are removed again outside the timing, so the text
+// keeps its size.
 
 #include <benchmark/benchmark.h>
 
@@ -27,10 +28,12 @@ std::string Document(std::size_t n) {
 void TypeKeys(benchmark::State& state, std::string_view keys) {
   const auto size = static_cast<std::size_t>(state.range(0));
   const bool middle = state.range(1) != 0;
+  const bool classic = state.range(2) != 0;
   sarovik::TextBoxModel box(Document(size));
   const std::size_t caret = middle ? size / 2 : size;
   box.SetSelStart(caret);
   sarovik::EngineFields f;
+  f.classic_keys = classic;
   std::size_t typed = 0, next = 0;
   for (auto _ : state) {
     sarovik::TypeByte(f, box, static_cast<unsigned char>(keys[next]), nullptr);
@@ -56,8 +59,12 @@ void BM_KeysOfWords(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-  b->Args({0, 0})->Args({1 << 20, 0})->Args({10 << 20, 0})->Args({10 << 20, 1});
-  b->ArgNames({"size", "middle"});
+  for (const int classic : {0, 1})
+    b->Args({0, 0, classic})
+        ->Args({1 << 20, 0, classic})
+        ->Args({10 << 20, 0, classic})
+        ->Args({10 << 20, 1, classic});
+  b->ArgNames({"size", "middle", "classic"});
 }
 
 BENCHMARK(BM_KeyK)->Apply(Sizes);

@@ -1,16 +1,21 @@
 // Random key event streams through the engine: key-downs, key-presses and key-ups with random
-// codes, mode switches, caret moves and picker choices. After every event the caret must stand
-// inside the text, and the gap-buffer box must hold exactly what a plain string box holds.
+// codes, mode and key handling switches, caret moves, picker choices, and keys typed with
+// overlapping releases and auto-repeat. After every event the caret must stand inside the text,
+// and the gap-buffer box must hold exactly what a plain string box holds; the string box types
+// the overlapping keys one at a time, which must give the same text unless the classic key
+// handling is on (then both get the same events).
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/key_script.h"
 #include "engine/picker.h"
 #include "engine/text_box_model.h"
+#include "engine/us_keyboard.h"
 
 namespace {
 
@@ -73,6 +78,42 @@ int CharCode(Input& in) {
   return (in.Next() << 8) | in.Next();
 }
 
+// A few keys from the input, typed with overlap: after each key goes down (once, or more often
+// as auto-repeat), the input chooses how many of the keys held go up, and which.
+void TypeOverlapping(Input& in, sarovik::EngineFields& f, sarovik::TextBox& box,
+                     sarovik::EngineFields& rf, sarovik::TextBox& reference) {
+  using sarovik::KeyEvent;
+  std::vector<KeyEvent> events;
+  std::string one_at_a_time;
+  std::vector<unsigned char> held;
+  const auto release = [&](std::size_t i) {
+    events.push_back({KeyEvent::Kind::Up, sarovik::UsVirtualKey(held[i]), 0});
+    held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
+  };
+  for (int keys = in.Next() % 6 + 1; keys > 0; --keys) {
+    const unsigned char byte = in.Next();
+    const int vk = sarovik::UsVirtualKey(byte);
+    for (std::size_t i = 0; i < held.size(); ++i)
+      if (sarovik::UsVirtualKey(held[i]) == vk) release(i--);
+    for (int downs = in.Next() % 4 == 0 ? 2 : 1; downs > 0; --downs) {
+      events.push_back({KeyEvent::Kind::Down, vk, 0});
+      events.push_back({KeyEvent::Kind::Press, sarovik::UsCharCode(byte), 0});
+      one_at_a_time.push_back(static_cast<char>(byte));
+    }
+    held.push_back(byte);
+    for (int ups = in.Next() % (held.size() + 1); ups > 0 && held.size() > 1; --ups)
+      release(in.Next() % held.size());
+  }
+  while (!held.empty()) release(in.Next() % held.size());
+  const bool classic = f.classic_keys;
+  for (const KeyEvent& e : events) sarovik::ApplyKeyEvent(f, box, e, nullptr);
+  if (classic) {
+    for (const KeyEvent& e : events) sarovik::ApplyKeyEvent(rf, reference, e, nullptr);
+  } else {
+    sarovik::TypeBytes(rf, reference, one_at_a_time, nullptr);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -81,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sarovik::TextBoxModel box;
   StringBox reference;
   while (in.size > 0) {
-    const std::uint8_t op = in.Next() % 9;
+    const std::uint8_t op = in.Next() % 11;
     sarovik::KeyEvent e{sarovik::KeyEvent::Kind::Down};
     switch (op) {
       case 0:
@@ -115,6 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         break;
       }
+      case 9:
+        TypeOverlapping(in, f, box, rf, reference);
+        break;
+      case 10:
+        f.classic_keys = rf.classic_keys = in.Next() & 1;
+        break;
       case 8: {
         const std::uint8_t glyph =
             sarovik::kSpecialChars[in.Next() % sarovik::kSpecialChars.size()];

@@ -16,6 +16,7 @@ struct Settings {
   std::string MailTls = "starttls";  // "none", "starttls" or "tls"
   std::string MailUser;              // empty: no login
   std::string EmbeddedPdfFont;       // TrueType file the PDF export embeds; empty: Sarovik Kruti
+  bool ClassicKeys = false;          // the classic key table and key-up handling
 };
 
 }  // namespace sarovik

@@ -68,7 +68,7 @@ std::string check_mixed_chars(std::string_view window) {
 
 std::string check_halant_ref_special(std::string_view window) {
   std::string text(window);
-  const std::size_t p = text.find(static_cast<char>(kReph));
+  const std::size_t p = text.find(static_cast<char>(glyph::kReph));
   if (p != std::string::npos && p + 1 < text.size() && text[p + 1] != ' ')
     std::swap(text[p], text[p + 1]);
   return text;

@@ -13,8 +13,9 @@ class PickerWindow {
 };
 
 // The three key handlers of the document box. Key codes are Windows virtual-key codes; in
-// shift the bit of value 2 means Ctrl is held.
-void txtMain_KeyDown(EngineFields& f, int key_code, int shift);
+// shift the bit of value 2 means Ctrl is held. Unless f.classic_keys is set, a key-down runs
+// the key-up steps still due for the key pressed before it.
+void txtMain_KeyDown(EngineFields& f, TextBox& box, int key_code, int shift);
 // Returns the character code the box is to insert in place of char_code. picker may be null.
 int txtMain_KeyPress(EngineFields& f, int char_code, PickerWindow* picker);
 void txtMain_KeyUp(EngineFields& f, TextBox& box, int key_code, int shift);

@@ -90,7 +90,7 @@ std::string ParseLine(const std::vector<std::string_view>& w, KeyEvent& e) {
 void ApplyKeyEvent(EngineFields& f, TextBox& box, const KeyEvent& e, PickerWindow* picker) {
   switch (e.kind) {
     case KeyEvent::Kind::Down:
-      txtMain_KeyDown(f, e.code, e.shift);
+      txtMain_KeyDown(f, box, e.code, e.shift);
       break;
     case KeyEvent::Kind::Press:
       InsertTypedCode(box, txtMain_KeyPress(f, e.code, picker));
@@ -109,7 +109,7 @@ void ApplyKeyEvent(EngineFields& f, TextBox& box, const KeyEvent& e, PickerWindo
 
 void TypeByte(EngineFields& f, TextBox& box, unsigned char byte, PickerWindow* picker) {
   const int vk = UsVirtualKey(byte);
-  txtMain_KeyDown(f, vk, 0);
+  txtMain_KeyDown(f, box, vk, 0);
   InsertTypedCode(box, txtMain_KeyPress(f, UsCharCode(byte), picker));
   txtMain_KeyUp(f, box, vk, 0);
 }

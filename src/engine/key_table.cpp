@@ -17,7 +17,7 @@ int TranslateOtherCode(int char_code) {
 int fetch_kruti_character(EngineFields& f, int char_code) {
   f.keyboard_generated_character = true;
   if (char_code < 33 || char_code > 126) return TranslateOtherCode(char_code);
-  const InscriptKey& key = kInscriptKeys[char_code - 33];
+  const InscriptKey& key = (f.classic_keys ? kClassicInscriptKeys : kInscriptKeys)[char_code - 33];
   if (key.second != 0) f.spl_case = key.second;
   return key.first;
 }

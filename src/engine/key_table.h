@@ -4,19 +4,22 @@
 #include <cstdint>
 
 #include "engine/engine_fields.h"
+#include "engine/glyphs.h"
 
 namespace sarovik {
 
 // One printable key of the Inscript layout: the glyph its key press puts into the text, and
 // the glyph that follows it at key-up for characters the font draws with two glyphs (0: none).
+// A key whose first glyph is 0 types nothing.
 struct InscriptKey {
   std::uint8_t code;
   std::uint8_t first;
   std::uint8_t second;
 };
 
-// Character codes 33 to 126, in order.
-inline constexpr std::array<InscriptKey, 94> kInscriptKeys{{
+// The classic key table, character codes 33 to 126 in order. Some keys type another character
+// than the layout's, or a space, where the font has the character.
+inline constexpr std::array<InscriptKey, 94> kClassicInscriptKeys{{
     {33, 44, 0},    {34, 66, 0},     {35, 126, 107}, {36, 90, 0},   {37, 75, 0},   {38, 123, 107},
     {39, 86, 0},    {40, 188, 0},    {41, 189, 0},   {42, 74, 0},   {43, 95, 0},   {44, 93, 0},
     {45, 38, 0},    {46, 45, 0},     {47, 59, 0},    {48, 48, 0},   {49, 49, 0},   {50, 50, 0},
@@ -36,13 +39,45 @@ inline constexpr std::array<InscriptKey, 94> kInscriptKeys{{
 }};
 
 static_assert([] {
-  for (std::size_t i = 0; i < kInscriptKeys.size(); ++i)
-    if (kInscriptKeys[i].code != 33 + i || kInscriptKeys[i].first == 0) return false;
+  for (std::size_t i = 0; i < kClassicInscriptKeys.size(); ++i)
+    if (kClassicInscriptKeys[i].code != 33 + i || kClassicInscriptKeys[i].first == 0) return false;
   return true;
 }());
 
-// The glyph code that replaces the character code of an Inscript key press. Leaves the key's
-// second glyph, if it has one, pending in f.spl_case, and marks the key as translated.
+// The keys that type the layout's own character, as the font draws it, in place of what the
+// classic table gives; a character the font has no glyph for is typed as nothing.
+inline constexpr auto kFontKeys = [] {
+  using namespace glyph;
+  return std::array<InscriptKey, 15>{{
+      {'!', kE, kSignCandraE},  // ऍ, not ए
+      {'#', kHalant, kRa},      // ्र: the table makes the subscript or conjunct of it
+      {'$', kRa, kHalant},      // र्: the table moves the reph behind the next letter
+      {'?', kYa, kNukta},       // य़, not ?
+      {'B', kLla, kNukta},      // ऴ, not व
+      {'J', kRa, kNukta},       // ऱ, not र
+      {'N', kLla, 0},           // ळ, not ड
+      {'V', kNa, kNukta},       // ऩ, not a space
+      {'X', kCandrabindu, 0},   // ँ, not a space
+      {'Z', 0, 0},              // ऎ: no glyph (the classic + is not it)
+      {'\\', kSignCandraO, 0},  // ॉ, not the digit १
+      {'`', 0, 0},              // ॊ: no glyph (the classic ! is not it)
+      {'z', 0, 0},              // ॆ: no glyph (the classic ÷ is not it)
+      {'|', kA, kSignCandraO},  // ऑ, not अ and १
+      {'~', 0, 0},              // ऒ: no glyph, and no space in its place
+  }};
+}();
+
+// The key table of the default handling: every key types the character the layout puts on it
+// wherever the font draws that character.
+inline constexpr std::array<InscriptKey, 94> kInscriptKeys = [] {
+  std::array<InscriptKey, 94> keys = kClassicInscriptKeys;
+  for (const InscriptKey& k : kFontKeys) keys[k.code - 33] = k;
+  return keys;
+}();
+
+// The glyph code that replaces the character code of an Inscript key press, from the classic
+// table when f.classic_keys is set; 0 for a key that types nothing. Leaves the key's second
+// glyph, if it has one, pending in f.spl_case, and marks the key as translated.
 int fetch_kruti_character(EngineFields& f, int char_code);
 
 }  // namespace sarovik

@@ -22,7 +22,7 @@ void check_keyup(TextBox& box) {
   box.SetSelLength(n);
   std::string w = box.SelText();
   const bool halant_before_reph =
-      w.find(std::string{static_cast<char>(kHalant), static_cast<char>(kReph)}) !=
+      w.find(std::string{static_cast<char>(glyph::kHalant), static_cast<char>(glyph::kReph)}) !=
       std::string::npos;
   w = check_mixed_chars(w);
   if (halant_before_reph) w = check_halant_ref_special(w);

@@ -8,12 +8,7 @@ namespace sarovik {
 
 namespace {
 
-constexpr std::uint8_t kStroke = 107;
-constexpr std::uint8_t kSubscriptR = 122;
-constexpr std::uint8_t kShiftedF = 98;
-constexpr std::uint8_t kSpace = 32;
-
-constexpr std::uint8_t kConsonantK = 100;
+using namespace glyph;
 
 // The n glyphs before the caret, selected so that writing them back replaces them; empty
 // when fewer than n precede the caret, in which case nothing is selected.
@@ -36,26 +31,26 @@ void chhoti_e_special(TextBox& box) {
   const auto w = SelectWindow(box, 2);
   if (w.empty()) return;
   const std::uint8_t l = w[0], r = w[1];
-  if (r == kShiftedF) {
+  if (r == kI) {
     Write(box, {l, r});
-  } else if (l == 90 && r == kShortI) {
-    Write(box, {kRephShortI});
+  } else if (l == kReph && r == kSignI) {
+    Write(box, {kRephSignI});
     chhoti_e_special(box);
-  } else if (l == kStroke && r == kRephShortI) {
-    Write(box, {kRephShortI, kStroke});
+  } else if (l == kSignAa && r == kRephSignI) {
+    Write(box, {kRephSignI, kSignAa});
     convert_123_to_213(box);
-  } else if (r == kRephShortI) {
-    Write(box, {kRephShortI, l});
-  } else if (l == kStroke && r == kShortI) {
-    Write(box, {kShortI, kStroke});
+  } else if (r == kRephSignI) {
+    Write(box, {kRephSignI, l});
+  } else if (l == kSignAa && r == kSignI) {
+    Write(box, {kSignI, kSignAa});
     convert_123_to_213(box);
-  } else if (l == kSubscriptR && r == kShortI) {
-    Write(box, {kShortI, kSubscriptR});
+  } else if (l == kRaBelow && r == kSignI) {
+    Write(box, {kSignI, kRaBelow});
     convert_123_to_213(box);
-  } else if (r == kShortI || (l == kConsonantK && r == kSpace)) {
+  } else if (r == kSignI || (l == kKa && r == kSpace)) {
     // The 102 just typed, or the space that the table leaves behind 100 where a doubled 102
     // stood, is not written again: the 102 takes the place before its consonant.
-    Write(box, {kShortI, l});
+    Write(box, {kSignI, l});
     convert_123_to_213_spl(box);
   } else {
     // Another key's glyph arrived behind the 102 while F was held; keep both as typed.
@@ -74,15 +69,15 @@ void convert_123_to_213_spl(TextBox& box) {
   const auto w = SelectWindow(box, 3);
   if (w.empty()) return;
   const std::uint8_t a = w[0], b = w[1], c = w[2];
-  if (b == kShortI && IsHalfForm(a)) {
+  if (b == kSignI && IsHalfForm(a)) {
     Write(box, {b, a, c});
-  } else if (b == kShortI && (c == 170 || c == 43)) {
-    Write(box, {b, a, c});
-    convert_1234_to_2134(box);
-  } else if (a == 126 && b == kShortI) {
+  } else if (b == kSignI && (c == kRaBelowTta || c == kNukta)) {
     Write(box, {b, a, c});
     convert_1234_to_2134(box);
-  } else if (a == 182 && b == kShortI) {
+  } else if (a == kHalant && b == kSignI) {
+    Write(box, {b, a, c});
+    convert_1234_to_2134(box);
+  } else if (a == kPhaHalf && b == kSignI) {
     Write(box, {b, a, c});
   } else {
     Write(box, {a, b, c});
@@ -93,11 +88,11 @@ void convert_1234_to_2134(TextBox& box) {
   const auto w = SelectWindow(box, 4);
   if (w.empty()) return;
   const std::uint8_t a = w[0], b = w[1], c = w[2], d = w[3];
-  if (b == kShortI && IsHalfForm(a)) {
+  if (b == kSignI && IsHalfForm(a)) {
     Write(box, {b, a, c, d});
-  } else if (a == 63 && b == kShortI && c == kStroke && d == kSubscriptR) {
-    Write(box, {kShortI, 63, kStroke, kSubscriptR});
-  } else if (b == kShortI && c == 126) {
+  } else if (a == kGhaHalf && b == kSignI && c == kSignAa && d == kRaBelow) {
+    Write(box, {kSignI, kGhaHalf, kSignAa, kRaBelow});
+  } else if (b == kSignI && c == kHalant) {
     Write(box, {b, a, c, d});
   } else {
     Write(box, {a, b, c, d});

@@ -4,17 +4,21 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/glyphs.h"
 #include "engine/text_box.h"
 
 namespace sarovik {
 
-inline constexpr std::uint8_t kShortI = 102;
-inline constexpr std::uint8_t kRephShortI = 198;
-
-// Glyphs of half consonants, before which the sign ि moves.
-inline constexpr std::array<std::uint8_t, 28> kHalfForms{
-    34, 39, 46, 47, 67, 68,  69,  70,  72,  73,  76,  79,  80,  82,
-    84, 85, 88, 89, 91, 123, 153, 159, 184, 203, 214, 217, 220, 232};
+// Glyphs of half consonants, before which the sign ि moves. Half घ and half फ are not among
+// them: each has a rule of its own.
+inline constexpr std::array<std::uint8_t, 28> kHalfForms = [] {
+  using namespace glyph;
+  return std::array<std::uint8_t, 28>{
+      kSsaHalf,  kShaHalf, kNnaHalf,      kDhaHalf, kBaHalf,        kKaHalf,       kMaHalf,
+      kThaHalf,  kBhaHalf, kPaHalf,       kSaHalf,  kVaHalf,        kCaHalf,       kTaHalf,
+      kJaHalf,   kNaHalf,  kGaHalf,       kLaHalf,  kKhaHalf,       kKaSsaHalf,    kNaNaHalf,
+      kTaTaHalf, kYaHalf,  kDhaHalfOther, kJhaHalf, kTaTaHalfOther, kShaHalfOther, kDhaHalfThird};
+}();
 
 constexpr bool IsHalfForm(std::uint8_t glyph) {
   return std::find(kHalfForms.begin(), kHalfForms.end(), glyph) != kHalfForms.end();

@@ -24,6 +24,7 @@
 #include "qt/print/print_preview.h"
 #include "qt/print/qt_printer_opener.h"
 #include "qt/qt_dialogs.h"
+#include "qt/qt_settings.h"
 #include "qt/svg_picture.h"
 #include "qt/tools/glyph_line_edit.h"
 #include "qt/twips.h"
@@ -87,6 +88,7 @@ constexpr auto kOperations = std::to_array<Operation>({
     {Command::UnicodeView, &FrmSarovik::mnuUnicodeView_Click},
     {Command::Inscript, &FrmSarovik::mnuInscript_Click},
     {Command::Normal, &FrmSarovik::mnuNormal_Click},
+    {Command::ClassicKeys, &FrmSarovik::mnuClassicKeys_Click},
     {Command::Arial, &FrmSarovik::mnuArial_Click},
     {Command::Kruti10, &FrmSarovik::mnuKruti10_Click},
     {Command::Kruti20, &FrmSarovik::mnuKruti20_Click},
@@ -179,6 +181,8 @@ FrmSarovik::FrmSarovik(const Settings& settings, Dialogs* dialogs, QWidget* pare
   BuildMenus();
   BuildToolbar();
   Form_Load();
+  state_.classic_keys = settings_.ClassicKeys;
+  ShowKeyboardChecks();
   txtMain_->setFocus();
 }
 
@@ -233,6 +237,21 @@ void FrmSarovik::BuildMenus() {
   }
   unicode_item_ = menuBar()->findChild<QAction*>(QLatin1String(CommandName(Command::UnicodeView)));
   unicode_item_->setCheckable(true);
+  for (const Command c : {Command::Inscript, Command::Normal, Command::ClassicKeys}) {
+    QAction* item = menuBar()->findChild<QAction*>(QLatin1String(CommandName(c)));
+    item->setCheckable(true);
+    keyboard_items_.push_back({c, item});
+  }
+}
+
+void FrmSarovik::ShowKeyboardChecks() {
+  for (const auto& [command, item] : keyboard_items_) {
+    if (command == Command::ClassicKeys)
+      item->setChecked(state_.classic_keys);
+    else
+      item->setChecked(state_.keyboard ==
+                       (command == Command::Inscript ? kModeInscript : kModeNormal));
+  }
 }
 
 void FrmSarovik::BuildToolbar() {
@@ -270,6 +289,8 @@ void FrmSarovik::Run(Command command) {
     } catch (...) {
     }
   }
+  // The mode changes by the keyboard commands and by the font commands alike.
+  ShowKeyboardChecks();
 }
 
 void FrmSarovik::OpenFile(const std::string& path) {
@@ -472,6 +493,10 @@ void FrmSarovik::mnuInscript_Click() {
 }
 void FrmSarovik::mnuNormal_Click() {
   sarovik::mnuNormal_Click(state_);
+}
+void FrmSarovik::mnuClassicKeys_Click() {
+  state_.classic_keys = !state_.classic_keys;
+  WriteClassicKeys(state_.classic_keys);
 }
 
 void FrmSarovik::mnuArial_Click() {

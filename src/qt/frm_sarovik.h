@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/desktop.h"
@@ -112,6 +114,7 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
 
   void mnuInscript_Click();
   void mnuNormal_Click();
+  void mnuClassicKeys_Click();
 
   void mnuArial_Click();
   void mnuKruti10_Click();
@@ -174,6 +177,8 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   void KeepRecoveryCurrent();
   QPrinter* Printer();
   void BuildMenus();
+  // Checks the Keyboard menu's items that are in effect.
+  void ShowKeyboardChecks();
   void BuildToolbar();
 
   Settings settings_;
@@ -186,6 +191,8 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   QToolBar* Toolbar1_ = nullptr;
   UnicodeView* unicode_ = nullptr;
   QAction* unicode_item_ = nullptr;
+  // The Keyboard menu's checkable items: the mode in use, and the classic key handling.
+  std::vector<std::pair<Command, QAction*>> keyboard_items_;
   SplOpener picker_{*this};
   std::unique_ptr<EngineKeys> keys_;
   std::unique_ptr<QPrinter> printer_;

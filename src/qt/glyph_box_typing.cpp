@@ -111,6 +111,7 @@ bool GlyphBoxTyping::eventFilter(QObject* watched, QEvent* event) {
   const int shift = ShiftState(key);
   if (shift & (kCtrlBit | kAltBit)) return false;
   fields_.keyboard = mode_.keyboard;
+  fields_.classic_keys = mode_.classic_keys;
   LineEditTextBox box(box_);
   if (event->type() == QEvent::KeyRelease) {
     if (!key.isAutoRepeat()) txtMain_KeyUp(fields_, box, VirtualKeyCode(key), shift);
@@ -119,7 +120,7 @@ bool GlyphBoxTyping::eventFilter(QObject* watched, QEvent* event) {
   const std::optional<int> code = CharacterCode(key);
   // Enter and Tab stay the box's own, as does every other control key but Backspace.
   if (!code || (*code < 32 && *code != kBackspace)) return false;
-  txtMain_KeyDown(fields_, VirtualKeyCode(key), shift);
+  txtMain_KeyDown(fields_, box, VirtualKeyCode(key), shift);
   InsertTypedCode(box, txtMain_KeyPress(fields_, *code, nullptr));
   return true;
 }

@@ -25,12 +25,23 @@ Settings ReadSettings(QSettings& file) {
   bool ok = false;
   const int port = file.value(QStringLiteral("MailServerPort")).toInt(&ok);
   if (ok && port >= 1 && port <= 65535) s.MailServerPort = port;
+  s.ClassicKeys = file.value(QStringLiteral("ClassicKeys"), false).toBool();
   return s;
 }
 
 Settings ReadSettings() {
   QSettings file(QStringLiteral("Sarovik"), QStringLiteral("Sarovik"));
   return ReadSettings(file);
+}
+
+void WriteClassicKeys(QSettings& file, bool on) {
+  file.setValue(QStringLiteral("ClassicKeys"), on);
+  file.sync();
+}
+
+void WriteClassicKeys(bool on) {
+  QSettings file(QStringLiteral("Sarovik"), QStringLiteral("Sarovik"));
+  WriteClassicKeys(file, on);
 }
 
 }  // namespace sarovik

@@ -343,7 +343,14 @@ bool QtTextBox::event(QEvent* e) {
 
 void QtTextBox::keyPressEvent(QKeyEvent* e) {
   const int shift = ShiftState(*e);
-  if (keys_) keys_->KeyDown(VirtualKeyCode(*e), shift);
+  // The key-up steps a key-down may run belong to the key pressed before: its undo step.
+  if (keys_) {
+    const int key_code = VirtualKeyCode(*e);
+    if (keys_->EditsAtKeyDown())
+      RunKeyHandler(join_key_up_, [&] { keys_->KeyDown(key_code, shift); });
+    else
+      keys_->KeyDown(key_code, shift);
+  }
   join_key_up_ = false;
   if (shift & kCtrlBit) {
     CtrlKey(*e);
@@ -367,6 +374,12 @@ void QtTextBox::keyReleaseEvent(QKeyEvent* e) {
   if (!keys_) return;
   const int key_code = VirtualKeyCode(*e);
   const int shift = ShiftState(*e);
+  // The release of a key whose steps already ran (keys typed with overlap) leaves the join to
+  // the key-up that brings the last press its steps.
+  if (!keys_->EditsAtKeyUp(key_code)) {
+    keys_->KeyUp(key_code, shift);
+    return;
+  }
   RunKeyHandler(join_key_up_, [&] { keys_->KeyUp(key_code, shift); });
   join_key_up_ = false;
 }

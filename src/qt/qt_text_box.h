@@ -21,6 +21,10 @@ class KeyEvents {
   // Returns the code the box inserts in place of char_code.
   virtual int KeyPress(int char_code) = 0;
   virtual void KeyUp(int key_code, int shift) = 0;
+  // Whether the next key-down, or the key-up of key_code, may change the text; the box makes
+  // the edits part of the undo step of the key they belong to.
+  virtual bool EditsAtKeyDown() const { return false; }
+  virtual bool EditsAtKeyUp(int /*key_code*/) const { return true; }
 };
 
 // The keyboard engine's three handlers, run on a box and the fields they share.
@@ -28,9 +32,17 @@ class EngineKeys : public KeyEvents {
  public:
   EngineKeys(EngineFields& fields, TextBox& box, PickerWindow* picker)
       : fields_(fields), box_(box), picker_(picker) {}
-  void KeyDown(int key_code, int shift) override { txtMain_KeyDown(fields_, key_code, shift); }
+  void KeyDown(int key_code, int shift) override {
+    txtMain_KeyDown(fields_, box_, key_code, shift);
+  }
   int KeyPress(int char_code) override { return txtMain_KeyPress(fields_, char_code, picker_); }
   void KeyUp(int key_code, int shift) override { txtMain_KeyUp(fields_, box_, key_code, shift); }
+  bool EditsAtKeyDown() const override {
+    return !fields_.classic_keys && fields_.key_up_due != kNoKey;
+  }
+  bool EditsAtKeyUp(int key_code) const override {
+    return fields_.classic_keys || fields_.key_up_due == key_code;
+  }
 
  private:
   EngineFields& fields_;

@@ -33,7 +33,9 @@ void mnuFontUsed_Click(const AppState& state, Dialogs& dialogs, std::string_view
 }
 
 void mnuKeyboardUsed_Click(const AppState& state, Dialogs& dialogs) {
-  dialogs.Message("Keyboard currently being used is: " + state.keyboard, "Sarovik: Keyboard Info");
+  // Named as the Keyboard menu names it.
+  const std::string shown = state.keyboard == kModeNormal ? "Old Style" : state.keyboard;
+  dialogs.Message("Keyboard currently being used is: " + shown, "Sarovik: Keyboard Info");
 }
 
 }  // namespace sarovik

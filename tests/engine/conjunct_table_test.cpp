@@ -10,6 +10,9 @@
 namespace sarovik::testing {
 namespace {
 
+using glyph::kHalant;
+using glyph::kReph;
+
 struct Window {
   const char* name;
   std::string in, out;

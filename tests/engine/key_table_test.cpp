@@ -22,7 +22,7 @@ TEST(FetchKrutiCharacter, CodesOutsideThePrintableKeys) {
   }
 }
 
-TEST(FetchKrutiCharacter, PrintableKeys) {
+TEST(FetchKrutiCharacter, PrintableKeysOfTheClassicTable) {
   struct Key {
     char key;
     int first, second;  // second 0: spl_case left alone
@@ -34,10 +34,45 @@ TEST(FetchKrutiCharacter, PrintableKeys) {
                       {'V', 32, 0},    {'X', 32, 0},   {'~', 32, 0},    {'5', 53, 0}};
   for (const Key& k : keys) {
     EngineFields f;
+    f.classic_keys = true;
     f.spl_case = 1;
     EXPECT_EQ(fetch_kruti_character(f, k.key), k.first) << k.key;
     EXPECT_EQ(f.spl_case, k.second ? k.second : 1) << k.key;
     EXPECT_TRUE(f.keyboard_generated_character);
+  }
+}
+
+// The default table: the keys whose character the font draws type it, the keys whose character
+// it lacks type nothing, and every other key types what the classic table gives.
+TEST(FetchKrutiCharacter, PrintableKeysOfTheDefaultTable) {
+  struct Key {
+    char key;
+    int first, second;
+  };
+  const Key changed[] = {{'!', 44, 87}, {'#', 126, 106}, {'$', 106, 126}, {'?', 59, 43},
+                         {'B', 71, 43}, {'J', 106, 43},  {'N', 71, 0},    {'V', 117, 43},
+                         {'X', 161, 0}, {'Z', 0, 0},     {'\\', 130, 0},  {'`', 0, 0},
+                         {'z', 0, 0},   {'|', 118, 130}, {'~', 0, 0}};
+  for (int code = 33; code <= 126; ++code) {
+    const InscriptKey& classic = kClassicInscriptKeys[code - 33];
+    int first = classic.first, second = classic.second;
+    for (const Key& k : changed)
+      if (k.key == code) first = k.first, second = k.second;
+    EngineFields f;
+    f.spl_case = 1;
+    EXPECT_EQ(fetch_kruti_character(f, code), first) << static_cast<char>(code);
+    EXPECT_EQ(f.spl_case, second ? second : 1) << static_cast<char>(code);
+    EXPECT_TRUE(f.keyboard_generated_character);
+  }
+}
+
+// Codes outside the printable keys are the same in both handlings.
+TEST(FetchKrutiCharacter, OtherCodesAreTheSameInBothTables) {
+  for (int code = 0; code < 512; ++code) {
+    if (code >= 33 && code <= 126) continue;
+    EngineFields classic, fresh;
+    classic.classic_keys = true;
+    EXPECT_EQ(fetch_kruti_character(classic, code), fetch_kruti_character(fresh, code)) << code;
   }
 }
 

@@ -20,10 +20,61 @@ struct CountingPicker : PickerWindow {
 TEST(KeyDown, CtrlBitSetsTheFlagAndNothingClearsIt) {
   for (int shift = 0; shift < 8; ++shift) {
     EngineFields f;
-    txtMain_KeyDown(f, 67, shift);
+    f.classic_keys = true;
+    TextBoxModel box;
+    txtMain_KeyDown(f, box, 67, shift);
     EXPECT_EQ(f.Control_key_pressed, (shift & 2) != 0) << shift;
-    txtMain_KeyDown(f, 67, 0);
+    txtMain_KeyDown(f, box, 67, 0);
     EXPECT_EQ(f.Control_key_pressed, (shift & 2) != 0) << shift;
+  }
+}
+
+// Default handling: the flag says whether the last key went down with Ctrl held, and a key
+// that did is a shortcut with no key-up steps due.
+TEST(KeyDown, DefaultHandlingTakesTheFlagFromEachKeyDown) {
+  for (int shift = 0; shift < 8; ++shift) {
+    EngineFields f;
+    TextBoxModel box;
+    txtMain_KeyDown(f, box, 67, shift);
+    const bool ctrl = (shift & 2) != 0;
+    EXPECT_EQ(f.Control_key_pressed, ctrl) << shift;
+    EXPECT_EQ(f.key_up_due, ctrl ? kNoKey : 67) << shift;
+    txtMain_KeyDown(f, box, 68, 0);
+    EXPECT_FALSE(f.Control_key_pressed) << shift;
+    EXPECT_EQ(f.key_up_due, 68) << shift;
+  }
+}
+
+// Default handling: a key-down runs the steps due for the key before it, once; its own
+// release, or a release of another key, then runs nothing more.
+TEST(KeyDown, RunsTheStepsOfTheKeyStillHeldOnce) {
+  EngineFields f;
+  TextBoxModel box;
+  txtMain_KeyDown(f, box, 75, 0);
+  InsertTypedCode(box, txtMain_KeyPress(f, 'K', nullptr));
+  EXPECT_EQ(box.Text(), G({91}));
+  txtMain_KeyDown(f, box, 68, 0);
+  EXPECT_EQ(box.Text(), G({91, 107}));
+  EXPECT_EQ(f.spl_case, 0);
+  InsertTypedCode(box, txtMain_KeyPress(f, 'd', nullptr));
+  txtMain_KeyUp(f, box, 75, 0);
+  EXPECT_EQ(box.Text(), G({91, 107, 126}));
+  txtMain_KeyUp(f, box, 68, 0);
+  EXPECT_EQ(box.Text(), G({91}));
+  EXPECT_EQ(f.key_up_due, kNoKey);
+  txtMain_KeyUp(f, box, 68, 0);
+  EXPECT_EQ(box.Text(), G({91}));
+}
+
+// Default handling: a key that types nothing leaves no steps due, so the glyphs before the
+// caret are not rewritten once more.
+TEST(KeyDown, KeyThatTypesNothingHasNoSteps) {
+  for (const char key : {'Z', '`', 'z', '~'}) {
+    EngineFields f;
+    TextBoxModel box;
+    txtMain_KeyDown(f, box, 90, 0);
+    EXPECT_EQ(txtMain_KeyPress(f, key, nullptr), 0) << key;
+    EXPECT_EQ(f.key_up_due, kNoKey) << key;
   }
 }
 
@@ -43,13 +94,17 @@ TEST(KeyPress, EveryPressMarksTheTextAsUsed) {
 }
 
 TEST(KeyPress, CtrlPressPassesUntranslated) {
-  EngineFields f;
-  txtMain_KeyDown(f, 17, 2);
-  txtMain_KeyDown(f, 67, 2);
-  EXPECT_EQ(txtMain_KeyPress(f, 3, nullptr), 3);
-  EXPECT_EQ(txtMain_KeyPress(f, 'K', nullptr), 'K');
-  EXPECT_FALSE(f.keyboard_generated_character);
-  EXPECT_EQ(f.spl_case, 0);
+  for (const bool classic : {true, false}) {
+    EngineFields f;
+    f.classic_keys = classic;
+    TextBoxModel box;
+    txtMain_KeyDown(f, box, 17, 2);
+    txtMain_KeyDown(f, box, 67, 2);
+    EXPECT_EQ(txtMain_KeyPress(f, 3, nullptr), 3);
+    EXPECT_EQ(txtMain_KeyPress(f, 'K', nullptr), 'K');
+    EXPECT_FALSE(f.keyboard_generated_character);
+    EXPECT_EQ(f.spl_case, 0);
+  }
 }
 
 TEST(KeyPress, ModeNamesAreComparedExactly) {
@@ -183,52 +238,69 @@ TEST(KeyUp, RewritesBeforeTheCaretWhereverItIs) {
       {"window of five", G({100, 126, 13, 10, 100, 126}), 6, 0, G({100, 126, 13, 10, 68}), 5},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EngineFields f;
-    TextBoxModel box(c.text);
-    box.SetSelStart(c.caret);
-    box.SetSelLength(c.selection);
-    txtMain_KeyUp(f, box, 75, 0);
-    EXPECT_EQ(box.Text(), c.want);
-    EXPECT_EQ(box.SelStart(), c.caret_after);
-    EXPECT_EQ(box.SelLength(), 0u);
+    for (const bool classic : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << c.name << (classic ? ", classic" : ""));
+      EngineFields f;
+      f.classic_keys = classic;
+      TextBoxModel box(c.text);
+      txtMain_KeyDown(f, box, 75, 0);
+      box.SetSelStart(c.caret);
+      box.SetSelLength(c.selection);
+      txtMain_KeyUp(f, box, 75, 0);
+      EXPECT_EQ(box.Text(), c.want);
+      EXPECT_EQ(box.SelStart(), c.caret_after);
+      EXPECT_EQ(box.SelLength(), 0u);
+    }
   }
 }
 
 TEST(KeyUp, PendingGlyphGoesInAtTheCaretOnceWithTheSelectionDropped) {
-  EngineFields f;
-  TextBoxModel box(G({1, 2, 3, 4}));
-  box.SetSelStart(1);
-  box.SetSelLength(2);
-  InsertTypedCode(box, txtMain_KeyPress(f, 'K', nullptr));
-  EXPECT_EQ(box.Text(), G({1, 91, 4}));
-  box.SetSelStart(0);
-  box.SetSelLength(1);
-  txtMain_KeyUp(f, box, 75, 0);
-  EXPECT_EQ(box.Text(), G({107, 1, 91, 4}));
-  EXPECT_EQ(box.SelStart(), 1u);
-  txtMain_KeyUp(f, box, 75, 0);
-  EXPECT_EQ(box.Text(), G({107, 1, 91, 4}));
+  for (const bool classic : {true, false}) {
+    SCOPED_TRACE(classic ? "classic" : "default");
+    EngineFields f;
+    f.classic_keys = classic;
+    TextBoxModel box(G({1, 2, 3, 4}));
+    box.SetSelStart(1);
+    box.SetSelLength(2);
+    txtMain_KeyDown(f, box, 75, 0);
+    InsertTypedCode(box, txtMain_KeyPress(f, 'K', nullptr));
+    EXPECT_EQ(box.Text(), G({1, 91, 4}));
+    box.SetSelStart(0);
+    box.SetSelLength(1);
+    txtMain_KeyUp(f, box, 75, 0);
+    EXPECT_EQ(box.Text(), G({107, 1, 91, 4}));
+    EXPECT_EQ(box.SelStart(), 1u);
+    txtMain_KeyUp(f, box, 75, 0);
+    EXPECT_EQ(box.Text(), G({107, 1, 91, 4}));
+  }
 }
 
 TEST(KeyUp, OnlyKeysAbove50OutsideF1ToF12RunTheSteps) {
   for (int key = 0; key < 256; ++key) {
-    EngineFields f;
-    TextBoxModel box(G({100, 126}));
-    box.SetSelStart(2);
-    txtMain_KeyUp(f, box, key, 0);
-    const bool runs = key > 50 && (key < 112 || key > 123);
-    EXPECT_EQ(box.Text(), runs ? G({68}) : G({100, 126})) << key;
+    for (const bool classic : {true, false}) {
+      EngineFields f;
+      f.classic_keys = classic;
+      TextBoxModel box(G({100, 126}));
+      box.SetSelStart(2);
+      txtMain_KeyDown(f, box, key, 0);
+      txtMain_KeyUp(f, box, key, 0);
+      const bool runs = key > 50 && (key < 112 || key > 123);
+      EXPECT_EQ(box.Text(), runs ? G({68}) : G({100, 126})) << key << classic;
+    }
   }
 }
 
 TEST(KeyUp, F70RunsTheShortIStepsOnlyForTheFKey) {
   for (int key : {70, 71}) {
-    EngineFields f;
-    TextBoxModel box(G({100, 102}));
-    box.SetSelStart(2);
-    txtMain_KeyUp(f, box, key, 0);
-    EXPECT_EQ(box.Text(), key == 70 ? G({102, 100}) : G({100, 102})) << key;
+    for (const bool classic : {true, false}) {
+      EngineFields f;
+      f.classic_keys = classic;
+      TextBoxModel box(G({100, 102}));
+      box.SetSelStart(2);
+      txtMain_KeyDown(f, box, key, 0);
+      txtMain_KeyUp(f, box, key, 0);
+      EXPECT_EQ(box.Text(), key == 70 ? G({102, 100}) : G({100, 102})) << key << classic;
+    }
   }
 }
 

@@ -23,27 +23,33 @@ EngineFields FieldsIn(const char* mode) {
 
 TEST(Typing, KeySequences) {
   for (const TypingCase& c : kTypingCases) {
-    SCOPED_TRACE(c.name);
-    EngineFields f = FieldsIn(c.mode);
-    TextBoxModel box;
-    TypeBytes(f, box, c.keys, nullptr);
-    EXPECT_EQ(Codes(box.Text()), c.glyphs);
-    EXPECT_EQ(box.SelStart(), box.Length());
-    EXPECT_EQ(f.spl_case, 0);
-    EXPECT_TRUE(f.textboxused);
+    for (const bool classic : HandlingsOf(c.handling)) {
+      SCOPED_TRACE(::testing::Message() << c.name << (classic ? ", classic" : ""));
+      EngineFields f = FieldsIn(c.mode);
+      f.classic_keys = classic;
+      TextBoxModel box;
+      TypeBytes(f, box, c.keys, nullptr);
+      EXPECT_EQ(Codes(box.Text()), c.glyphs);
+      EXPECT_EQ(box.SelStart(), box.Length());
+      EXPECT_EQ(f.spl_case, 0);
+      EXPECT_TRUE(f.textboxused);
+    }
   }
 }
 
 TEST(Typing, EventScripts) {
   for (const EventCase& c : kEventCases) {
-    SCOPED_TRACE(c.name);
     const KeyScript script = ParseKeyScript(c.script);
-    ASSERT_EQ(script.bad_line, 0u) << script.error;
-    EngineFields f = FieldsIn(c.mode);
-    TextBoxModel box;
-    for (const KeyEvent& e : script.events) ApplyKeyEvent(f, box, e, nullptr);
-    EXPECT_EQ(Codes(box.Text()), c.glyphs);
-    EXPECT_EQ(box.SelStart(), box.Length());
+    ASSERT_EQ(script.bad_line, 0u) << c.name << ": " << script.error;
+    for (const bool classic : HandlingsOf(c.handling)) {
+      SCOPED_TRACE(::testing::Message() << c.name << (classic ? ", classic" : ""));
+      EngineFields f = FieldsIn(c.mode);
+      f.classic_keys = classic;
+      TextBoxModel box;
+      for (const KeyEvent& e : script.events) ApplyKeyEvent(f, box, e, nullptr);
+      EXPECT_EQ(Codes(box.Text()), c.glyphs);
+      EXPECT_EQ(box.SelStart(), box.Length());
+    }
   }
 }
 

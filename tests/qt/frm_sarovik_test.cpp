@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "qt/qt_settings.h"
 #include "qt/unicode/unicode_view.h"
 #include "qt/window_fixture.h"
 #include "shell/documents/document_commands.h"
@@ -99,6 +100,16 @@ std::map<std::string, Check> Effects() {
   };
   e["mnuInscript_Click"] = mode("Normal", "Inscript");
   e["mnuNormal_Click"] = mode("Inscript", "Normal");
+  // The classic key handling goes on and off, and the choice is kept for the next start.
+  e["mnuClassicKeys_Click"] = [](TestWindow& t, const auto& run) {
+    EXPECT_FALSE(t.w().State().classic_keys);
+    run();
+    EXPECT_TRUE(t.w().State().classic_keys);
+    EXPECT_TRUE(ReadSettings().ClassicKeys);
+    run();
+    EXPECT_FALSE(t.w().State().classic_keys);
+    EXPECT_FALSE(ReadSettings().ClassicKeys);
+  };
   auto font = [](const char* name, const char* keyboard) {
     return [name, keyboard](TestWindow& t, const auto& run) {
       t.box().SetFontSize(24);
@@ -412,8 +423,11 @@ TEST(MainWindowMenus, CaptionsShortcutsAndOrder) {
       const QKeySequence want =
           r.shortcut ? QKeySequence(QStringLiteral("Ctrl+") + r.shortcut) : QKeySequence();
       EXPECT_EQ(item->shortcut(), want) << r.caption;
-      // Only the item that shows and hides a pane carries a check mark.
-      EXPECT_EQ(item->isCheckable(), r.command == Command::UnicodeView) << r.caption;
+      // Only the item that shows and hides a pane and the Keyboard menu's choices carry a
+      // check mark.
+      const bool checkable = r.command == Command::UnicodeView || r.command == Command::Inscript ||
+                             r.command == Command::Normal || r.command == Command::ClassicKeys;
+      EXPECT_EQ(item->isCheckable(), checkable) << r.caption;
     }
   }
   EXPECT_EQ(row, kMenuRows.size());
@@ -441,6 +455,61 @@ TEST(MainWindowToolbar, PlacesTooltipsAndPictures) {
   EXPECT_EQ(actions[33]->objectName(), "Convert");
   EXPECT_EQ(actions[33]->toolTip(), "Convert to PDF");
   EXPECT_EQ(t.w().Toolbar1()->iconSize(), QSize(19, 19));
+}
+
+// The Keyboard menu checks the mode in use, however it was chosen, and the classic key
+// handling when it is on; "Keyboard In Use" names the mode as the menu does.
+TEST(MainWindowKeyboardMenu, ChecksFollowTheModeAndTheHandling) {
+  TestWindow t;
+  QAction* inscript = FindAction(t.w().menuBar(), "mnuInscript_Click");
+  QAction* old_style = FindAction(t.w().menuBar(), "mnuNormal_Click");
+  QAction* classic = FindAction(t.w().menuBar(), "mnuClassicKeys_Click");
+  ASSERT_TRUE(inscript && old_style && classic);
+  ASSERT_TRUE(inscript->isCheckable() && old_style->isCheckable() && classic->isCheckable());
+  EXPECT_EQ(classic->text(), "Classic Key Handling");
+  const struct {
+    const char* item;
+    bool inscript, old_style;
+    const char* keyboard_in_use;
+  } steps[] = {
+      {nullptr, true, false, "Inscript"},
+      {"mnuNormal_Click", false, true, "Old Style"},
+      {"mnuInscript_Click", true, false, "Inscript"},
+      {"mnuArial_Click", false, true, "Old Style"},
+      {"mnuKruti20_Click", true, false, "Inscript"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.item ? s.item : "at the start");
+    if (s.item) FindAction(t.w().menuBar(), s.item)->trigger();
+    EXPECT_EQ(inscript->isChecked(), s.inscript);
+    EXPECT_EQ(old_style->isChecked(), s.old_style);
+    EXPECT_FALSE(classic->isChecked());
+    t.dialogs.shown.clear();
+    FindAction(t.w().menuBar(), "mnuKeyboardUsed_Click")->trigger();
+    ASSERT_EQ(t.dialogs.Messages().size(), 1u);
+    EXPECT_EQ(t.dialogs.Messages()[0],
+              std::string("Keyboard currently being used is: ") + s.keyboard_in_use);
+  }
+  classic->trigger();
+  EXPECT_TRUE(classic->isChecked());
+  EXPECT_TRUE(inscript->isChecked());
+  classic->trigger();
+  EXPECT_FALSE(classic->isChecked());
+  EXPECT_FALSE(ReadSettings().ClassicKeys);
+}
+
+// The handling saved in the settings is the one a new window types with.
+TEST(MainWindowKeyboardMenu, SavedClassicHandlingIsUsedAtTheStart) {
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved ? "classic" : "default");
+    Settings settings;
+    settings.ClassicKeys = saved;
+    TestWindow t(settings);
+    ASSERT_TRUE(t.ShowActive());
+    EXPECT_EQ(FindAction(t.w().menuBar(), "mnuClassicKeys_Click")->isChecked(), saved);
+    t.Type("ueX");
+    EXPECT_EQ(t.box().Text(), saved ? std::string("gk ") : std::string("gk\xA1"));
+  }
 }
 
 }  // namespace

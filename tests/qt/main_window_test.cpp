@@ -126,7 +126,9 @@ TEST(MainWindow, CtrlKeys) {
   EXPECT_TRUE(t.w().State().textboxused);
   EXPECT_FALSE(t.w().State().Control_key_pressed);
 
-  // Ctrl+K shows its box; its key-ups never reach the text box.
+  // Ctrl+K shows its box; its key-ups never reach the text box. The classic key handling then
+  // takes the next key for part of the shortcut; the default one types it.
+  t.w().State().classic_keys = true;
   QTest::sendKeyEvent(QTest::Press, box, Qt::Key_K, QStringLiteral("\x0b"), Qt::ControlModifier);
   EXPECT_EQ(t.dialogs.Messages(),
             std::vector<std::string>{"Keyboard currently being used is: Inscript"});
@@ -136,6 +138,13 @@ TEST(MainWindow, CtrlKeys) {
   EXPECT_FALSE(t.w().State().Control_key_pressed);
   t.Type("k");
   EXPECT_EQ(Codes(box->Text()), (std::vector<int>{107, 100}));
+
+  t.w().State().classic_keys = false;
+  QTest::sendKeyEvent(QTest::Press, box, Qt::Key_K, QStringLiteral("\x0b"), Qt::ControlModifier);
+  EXPECT_TRUE(t.w().State().Control_key_pressed);
+  t.Type("k");
+  EXPECT_EQ(Codes(box->Text()), (std::vector<int>{107, 100, 100}));
+  EXPECT_FALSE(t.w().State().Control_key_pressed);
 }
 
 TEST(MainWindow, UndoTakesBackOneKeyWithItsKeyUpEdits) {

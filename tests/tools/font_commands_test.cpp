@@ -60,7 +60,9 @@ TEST_F(FontCommands, EachFontSetsItsNameAndTheKeyboardThatGoesWithIt) {
       EXPECT_EQ(box.SelStart(), 1u);
       EXPECT_EQ(box.SelLength(), 2u);
       EXPECT_EQ(FontInfo(), std::string("Font currently being used is: ") + c.font);
-      EXPECT_EQ(KeyboardInfo(), std::string("Keyboard currently being used is: ") + c.keyboard);
+      // The mode is named as the Keyboard menu names it.
+      const std::string shown = std::string(c.keyboard) == "Normal" ? "Old Style" : c.keyboard;
+      EXPECT_EQ(KeyboardInfo(), "Keyboard currently being used is: " + shown);
     }
   }
 }

@@ -39,8 +39,9 @@ constexpr std::string_view kNoHalf = "U:}'\"[{o";
 // conjunct glyph (ग च ज प ब ल व स).
 constexpr std::string_view kPlain = "i;phynbm";
 
-std::string Typed(std::string_view keys) {
+std::string Typed(std::string_view keys, bool classic = false) {
   EngineFields fields;
+  fields.classic_keys = classic;
   TextBoxModel box;
   TypeBytes(fields, box, keys, nullptr);
   return box.Text();
@@ -378,7 +379,7 @@ TEST(EngineFontDifferencesTest, ConjunctGlyphsTheEngineChoosesOtherwise) {
   }
 }
 
-// Keys whose glyph is not the character the layout puts on them.
+// Keys whose glyph in the classic key table is not the character the layout puts on them.
 TEST(EngineLayoutDifferencesTest, KeysThatTypeAnotherCharacter) {
   const struct {
     std::string_view keys, reads;
@@ -406,9 +407,23 @@ TEST(EngineLayoutDifferencesTest, KeysThatTypeAnotherCharacter) {
       {"kf$", "र्कि"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ReadBack(Typed(c.keys)), NormalizeDevanagari(c.reads)) << c.keys;
+    EXPECT_EQ(ReadBack(Typed(c.keys, true)), NormalizeDevanagari(c.reads)) << c.keys;
     EXPECT_NE(InscriptUnicode(c.keys), NormalizeDevanagari(c.reads)) << c.keys;
   }
+}
+
+// The same keys in the default key table: each types the layout's character, or nothing
+// where the font has no glyph for it.
+TEST(EngineLayoutDifferencesTest, DefaultKeysTypeTheLayoutsCharacter) {
+  const struct {
+    std::string_view keys, reads;
+  } cases[] = {
+      {"k!", "कऍ"}, {"kB", "कऴ"}, {"kJ", "कऱ"},  {"kN", "कळ"}, {"kV", "कऩ"},   {"kX", "कँ"},
+      {"kZ", "क"},  {"k?", "कय़"}, {"k\\", "कॉ"}, {"k`", "क"},  {"kz", "क"},    {"k~", "क"},
+      {"|", "ऑ"},   {"k#", "क्र"}, {"K#", "ख्र"},  {"$k", "र्क"}, {"k$k", "कर्क"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadBack(Typed(c.keys)), NormalizeDevanagari(c.reads)) << c.keys;
 }
 
 }  // namespace

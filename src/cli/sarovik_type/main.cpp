@@ -1,8 +1,9 @@
 // sarovik-type: runs standard input through the keyboard engine on an in-memory document box
 // and writes the text that results.
 //
-//   sarovik-type [--mode inscript|normal] [--events] [--codes] < input
+//   sarovik-type [--mode inscript|normal] [--classic] [--events] [--codes] < input
 //
+// --classic types with the classic key table and key-up handling.
 // Without --events every byte of the input is one key of a US keyboard, pressed and released
 // before the next; with --events the input is a key script, one event a line. The text is
 // written as raw bytes, or with --codes as decimal codes separated by spaces and one newline.
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr const char* kUsage =
-    "usage: sarovik-type [--mode inscript|normal] [--events] [--codes] < input\n";
+    "usage: sarovik-type [--mode inscript|normal] [--classic] [--events] [--codes] < input\n";
 
 int Usage(const std::string& problem) {
   std::cerr << "sarovik-type: " << problem << "\n" << kUsage;
@@ -50,6 +51,7 @@ std::string Codes(const std::string& text) {
 int main(int argc, char** argv) try {
   bool events = false;
   bool codes = false;
+  bool classic = false;
   std::string mode = "inscript";
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -57,6 +59,7 @@ int main(int argc, char** argv) try {
       std::cout << kUsage
                 << "Types standard input through the Sarovik keyboard engine and writes the text.\n"
                    "  --mode M   inscript (the default) or normal (Old Style)\n"
+                   "  --classic  the classic key table, key-up work at each release as it comes\n"
                    "  --events   read one event a line: down VK SHIFT, press CODE, up VK SHIFT\n"
                    "  --codes    write decimal glyph codes instead of raw bytes\n"
                    "  --version  print the version\n";
@@ -68,6 +71,8 @@ int main(int argc, char** argv) try {
       events = true;
     } else if (arg == "--codes") {
       codes = true;
+    } else if (arg == "--classic") {
+      classic = true;
     } else if (arg == "--mode" && i + 1 < argc) {
       mode = argv[++i];
     } else if (arg.starts_with("--mode=")) {
@@ -86,6 +91,7 @@ int main(int argc, char** argv) try {
   const std::string& input = read.bytes;
 
   sarovik::EngineFields fields;
+  fields.classic_keys = classic;
   if (mode == "normal") sarovik::mnuNormal_Click(fields);
   sarovik::TextBoxModel box;
   if (events) {

@@ -51,6 +51,9 @@ inline constexpr auto kMenuRows = std::to_array<MenuRow>({
 
     {"&Keyboard", nullptr, "Inscript", 'I', Command::Inscript},
     {"&Keyboard", nullptr, "Old Style", 'D', Command::Normal},
+    {"&Keyboard", nullptr, nullptr, 0, std::nullopt},
+    // Checked: the classic key table, and the key-up steps at every key-up as it comes.
+    {"&Keyboard", nullptr, "Classic Key Handling", 0, Command::ClassicKeys},
 
     {"F&ormat", "Change Font", "&Arial", 0, Command::Arial},
     {"F&ormat", "Change Font", "&Kruti Dev 010", 0, Command::Kruti10},

@@ -170,15 +170,32 @@ TEST(SarovikType, AMalformedLineIsQuotedShortAndEscaped) {
                        std::string(80 - 14, 'x') + "\"...\n");
 }
 
+std::string Args(const char* mode, bool classic) {
+  return std::string(ModeArg(mode)) + (classic ? " --classic" : "");
+}
+
 TEST(SarovikType, TypesEveryTableCase) {
   for (const TypingCase& c : kTypingCases)
-    EXPECT_EQ(Type(std::string(ModeArg(c.mode)) + " --codes", std::string(c.keys)).out,
-              CodesLine(c.glyphs))
-        << c.name;
+    for (const bool classic : HandlingsOf(c.handling))
+      EXPECT_EQ(Type(Args(c.mode, classic) + " --codes", std::string(c.keys)).out,
+                CodesLine(c.glyphs))
+          << c.name << (classic ? ", classic" : "");
   for (const EventCase& c : kEventCases)
-    EXPECT_EQ(Type(std::string(ModeArg(c.mode)) + " --events --codes", std::string(c.script)).out,
-              CodesLine(c.glyphs))
-        << c.name;
+    for (const bool classic : HandlingsOf(c.handling))
+      EXPECT_EQ(Type(Args(c.mode, classic) + " --events --codes", std::string(c.script)).out,
+                CodesLine(c.glyphs))
+          << c.name << (classic ? ", classic" : "");
+}
+
+// K held while the space is typed: the classic handling inserts the pending glyph at K's
+// release, after the space; the default one before the space goes in.
+TEST(SarovikType, ClassicKeyHandling) {
+  const std::string held = "down 75 0\npress 75\ndown 32 0\npress 32\nup 32 0\nup 75 0\n";
+  EXPECT_EQ(Type("--events --codes --classic", held).out, "91 32 107\n");
+  EXPECT_EQ(Type("--events --codes", held).out, "91 107 32\n");
+  EXPECT_EQ(Type("--classic --codes", "X").out, "32\n");
+  EXPECT_EQ(Type("--codes", "X").out, "161\n");
+  EXPECT_EQ(Type("--classic --mode normal", "X").out, "X");
 }
 
 }  // namespace
