@@ -127,19 +127,25 @@ bool AtomicFileWriter::Open(const std::string& target, WriteOptions options) {
   unnamed_ = fd_.Valid() && ::access(ProcPath(fd_.Get()).c_str(), F_OK) == 0;
   if (!unnamed_) {
     // The file system has no unnamed files (or /proc is missing to name one later).
+    // Each name is registered before the file exists, so a signal that comes between the two
+    // still finds it.
     fd_.Reset();
     for (int attempt = 0; attempt < 100 && !fd_.Valid(); ++attempt) {
       temporary_ = TemporaryName(folder, name);
+      RegisterTemporary(temporary_.c_str());
       fd_ = FileCloser(::open(temporary_.c_str(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, create_mode));
-      if (!fd_.Valid() && errno != EEXIST) break;
+      if (fd_.Valid()) break;
+      const int error = errno;
+      WithdrawTemporary(temporary_.c_str());
+      errno = error;
+      if (error != EEXIST) break;
     }
     if (!fd_.Valid()) {
       const int error = errno;
       temporary_.clear();
       return Fail(error);
     }
-    RegisterTemporary(temporary_.c_str());
   }
   if (exists) ::fchmod(fd_.Get(), old.st_mode & 07777);
 
@@ -204,13 +210,14 @@ bool AtomicFileWriter::LinkUnnamed() {
   const std::string folder = FolderOf(target_);
   const std::string name = NameOf(target_);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string candidate = TemporaryName(folder, name);
-    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      temporary_ = candidate;
-      RegisterTemporary(temporary_.c_str());
+    temporary_ = TemporaryName(folder, name);
+    RegisterTemporary(temporary_.c_str());
+    if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) == 0)
       return true;
-    }
-    if (errno != EEXIST) return Fail(errno);
+    const int error = errno;
+    WithdrawTemporary(temporary_.c_str());
+    temporary_.clear();
+    if (error != EEXIST) return Fail(error);
   }
   return Fail(EEXIST);
 }
