@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # sarovik_test(NAME SOURCES... LIBS...): one GoogleTest program, registered with ctest.
 # Tests run from the build folder with SAROVIK_SOURCE_DIR pointing at the sources, so they
 # can find fixtures under tests/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Sarovik under Xvfb and saves screenshots of the splash window, the main window (with
 # some Inscript typing), the About window and the special-characters picker, as PNG files in
 # the folder given (default: screenshots/). Builds the program first: the screenshot harness,

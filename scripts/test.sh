@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs the whole test suite: the main build
 # (with the desktop program), a second build of the core under AddressSanitizer and UBSan,
 # and a short run of every libFuzzer target.

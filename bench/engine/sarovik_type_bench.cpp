@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the sarovik-type binary on a 1 MB stream of keys, process start included.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key (down, press, up) through the engine on the in-memory box, at the end of texts of
 // growing size and in the middle of the largest, with the default and the classic key
 // handling. Every 256 keys the glyphs typed are removed again outside the timing, so the text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find Next in the real text box, the way the Find window runs it (search from the caret, select
 // the match), beside QPlainTextEdit::find on a bare editor holding the same document. Run
 // offscreen: QT_QPA_PLATFORM=offscreen qt_find_bench.

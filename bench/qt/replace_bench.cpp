@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replace All in the real text box, the way the Replace window runs it, on documents of 10 and
 // 100 MB: few matches go through the document's own cursor edits, many through one assignment
 // of the replaced text; the benchmark says which way ran. Beside it, a bare QPlainTextEdit

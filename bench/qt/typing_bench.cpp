@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key typed at the end of the document, through the real text box with the keyboard engine
 // behind it and the repaint that follows, beside one character typed into a bare QPlainTextEdit
 // holding the same text in the same font. Run offscreen: QT_QPA_PLATFORM=offscreen qt_typing_bench.

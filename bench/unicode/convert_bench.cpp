@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both directions of the Kruti Dev conversion on 10 MB of real sentences (the test corpus of
 // Hindi, Marathi, Sanskrit and Nepali, repeated), reported as bytes of input per second.
 

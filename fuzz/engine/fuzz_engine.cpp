@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random key event streams through the engine: key-downs, key-presses and key-ups with random
 // codes, mode and key handling switches, caret moves, picker choices, and keys typed with
 // overlapping releases and auto-repeat. After every event the caret must stand inside the text,

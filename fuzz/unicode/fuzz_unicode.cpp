@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random bytes through both directions of the Kruti Dev conversion, taken once as glyph codes
 // and once as UTF-8 (well-formed or not). What must hold for any input:
 // - every reading is well-formed UTF-8, and canonical composition leaves it as it is;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """OpenType features of Sarovik Kruti, read from the way Noto shapes the same text.
 
 Kruti Dev 010 text is Latin code points, so the lookups stand under the scripts DFLT and latn,

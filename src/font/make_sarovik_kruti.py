@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the font "Sarovik Kruti": one glyph for each Kruti Dev 010 glyph code, drawn from Noto.
 
 Every code's reading comes from the dump of the program's own reading table. The reading is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shaping text in Noto with HarfBuzz (hb-shape) and reading the outlines it places."""
 
 import json

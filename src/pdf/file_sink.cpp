@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pdf/file_sink.h"
 
 #include "pdf/pdf_write_error.h"

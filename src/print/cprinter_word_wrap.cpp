@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/cprinter_word_wrap.h"
 
 #include <cfloat>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/document_text.h"
 
 #include "text/cp1252.h"

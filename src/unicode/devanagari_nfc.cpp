@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "unicode/devanagari_nfc.h"
 
 #include <algorithm>

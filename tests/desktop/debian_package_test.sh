@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the finished build, installs it into a scratch root (its
 # post-install step runs there), runs the tools from the installed paths, checks that every file
 # is where desktops look for it, and removes the package again.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher, the AppStream description and the file type pass their validators; the .svk type
 # is known once its package file is in a MIME database; icons and manual pages are built.
 set -euo pipefail

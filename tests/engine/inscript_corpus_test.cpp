@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real Hindi, Marathi and Nepali words typed with their Inscript keys, one key at a time and
 // with every key held into the next, and read back from the glyphs with the program's own
 // Kruti Dev reading: each word comes back as it was.

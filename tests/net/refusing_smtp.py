@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An aiosmtpd handler for tests: a mail server that refuses every recipient."""
 
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pdf/convert_to_pdf.h"
 
 #include <cerrno>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What fontTools reads in a TrueType font, for checking the PDF writer's own reading.
 
   truetype_check.py info FONT CODEPOINT...       units per em, glyph count, then for each

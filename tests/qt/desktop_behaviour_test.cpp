@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a desktop user meets it: the news window that cannot start, typing in the
 // Find box, pasting Unicode, the splash window, the toolbar's tooltips.
 #include <gtest/gtest.h>

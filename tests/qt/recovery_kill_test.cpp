@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crash recovery with the real program: typed into, killed with SIGKILL, started again.
 #include <signal.h>
 

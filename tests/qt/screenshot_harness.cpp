@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a test: the desktop program as the screenshot script drives it. It starts the same
 // windows as the installed program and then, as asked on its command line, switches the
 // keyboard, types keys into the document box and opens windows, so that each screenshot shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions of the main window as a user answers them under a window manager: Escape and
 // the question's own close box mean Cancel.
 #include <gtest/gtest.h>

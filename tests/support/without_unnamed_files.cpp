@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // without-unnamed-files COMMAND [ARGUMENTS...]: runs COMMAND where opening an unnamed file
 // (O_TMPFILE) fails with EOPNOTSUPP, as on a file system that has none, so that tests see the
 // writers' path for such file systems on any machine.

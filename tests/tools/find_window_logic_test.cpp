@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/find_window_logic.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Proof of the conversion against the keyboard engine: random Inscript key sequences, each key
 // pressed and released, are typed through the engine's key handlers into a document box. For
 // every class of sequence the engine handles, the Unicode read from what it typed equals the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written here are read by other tools, and files they write are read here. The tools
 // are the replace-sequence converters most Kruti Dev users have met, in a model of what they
 // read and write (replace_sequence_reader.h). Each word of the corpus goes through once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "unicode/replace_sequence_reader.h"
 
 #include <cstddef>

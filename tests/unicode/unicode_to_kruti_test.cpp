@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "unicode/unicode_to_kruti.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sarovik-convert on 100 MB, whole process, side by side with iconv on the same bytes: Kruti Dev
 // to Unicode beside `iconv -f cp1252 -t utf-8`, Unicode to Kruti Dev beside `iconv -f utf-8 -t
 // utf-16le`. Each iteration runs both, one after the other; the time is ours, iconv's median

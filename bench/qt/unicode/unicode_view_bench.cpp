@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key typed at the end of the document through the real text box and the keyboard engine,
 // with the repaint that follows: with no Unicode view, with a view that follows the box, and
 // with a hidden one; in an empty document, at the end of 10 MB, and in a single paragraph of

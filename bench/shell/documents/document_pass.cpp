@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One document command run as a whole process, for benchmarks that set the program beside the
 // tool a user would run instead:
 //   document_pass open FILE                 Open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sarovik_convert/target_checks.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sarovik-type: runs standard input through the keyboard engine on an in-memory document box
 // and writes the text that results.
 //

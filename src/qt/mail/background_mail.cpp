@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/mail/background_mail.h"
 
 #include <QEventLoop>

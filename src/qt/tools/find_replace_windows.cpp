@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/tools/find_replace_windows.h"
 
 #include "qt/tools/glyph_line_edit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/web/qt_open_service.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/web/news_window.h"
 
 #include "shell/web/open_in_browser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/documents/qt_document_files.h"
 
 #include "shell/documents/document_files_contract.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/tools/qt_clipboard.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the document box and the Unicode view side by side, types Inscript words with
 // conjuncts, the reph and the sign ि into the box key by key, and saves a picture of both
 // (first argument, "unicode_view.png" by default). Prints each line's keys, glyphs and the
