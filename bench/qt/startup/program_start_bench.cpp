@@ -9,11 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "support/side_by_side.h"
@@ -27,25 +31,39 @@ struct FirstFrame {
   double resident_bytes = 0;
 };
 
-// A fresh home for the runs, so that no settings or recovery file of the user's is read.
+// A fresh home for the runs, so that no settings or recovery file of the user's is read; it
+// goes when the benchmark ends.
+class FreshHome {
+ public:
+  FreshHome() : path_((std::filesystem::temp_directory_path() / "sarovik-start-XXXXXX").string()) {
+    if (::mkdtemp(path_.data()) == nullptr) std::abort();
+  }
+  ~FreshHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  FreshHome(const FreshHome&) = delete;
+  FreshHome& operator=(const FreshHome&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 const std::string& Home() {
-  static const std::string home = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "sarovik-start-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-  }();
-  return home;
+  static const FreshHome home;
+  return home.Path();
 }
 
 std::vector<std::string> Environment(const std::string& platform) {
+  constexpr std::array<std::string_view, 4> kReplaced = {
+      "QT_QPA_PLATFORM=", "HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME="};
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    for (const char* name : {"QT_QPA_PLATFORM=", "HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME="})
-      if (entry.rfind(name, 0) == 0) goto skip;
-    env.push_back(entry);
-  skip:;
+    const std::string_view entry = *e;
+    if (std::none_of(kReplaced.begin(), kReplaced.end(),
+                     [&](std::string_view name) { return entry.starts_with(name); }))
+      env.emplace_back(entry);
   }
   env.push_back("QT_QPA_PLATFORM=" + platform);
   env.push_back("HOME=" + Home());
