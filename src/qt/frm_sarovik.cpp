@@ -158,11 +158,6 @@ FrmSarovik::FrmSarovik(const Settings& settings, Dialogs* dialogs, QWidget* pare
   txtMain_->setObjectName(QStringLiteral("txtMain"));
   keys_ = std::make_unique<EngineKeys>(state_, *txtMain_, &picker_);
   txtMain_->SetKeyEvents(keys_.get());
-  unicode_ = new UnicodeView(
-      txtMain_, [](QStringView text) { return DocumentTextToGlyphs(text); }, client);
-  unicode_->setObjectName(QStringLiteral("txtUnicode"));
-  // Hidden, the view follows nothing and costs nothing per key.
-  unicode_->hide();
   open_service_ = std::make_unique<QtOpenService>();
   news_ = std::make_unique<QtNewsWindows>(settings_, *dialogs_, *open_service_);
   help_ = std::make_unique<QtHelpWindows>(*open_service_, this);
@@ -189,6 +184,18 @@ FrmSarovik::FrmSarovik(const Settings& settings, Dialogs* dialogs, QWidget* pare
 
 FrmSarovik::~FrmSarovik() {
   if (pointer_overridden_) QApplication::restoreOverrideCursor();
+}
+
+UnicodeView& FrmSarovik::Unicode() {
+  // Built the first time it is asked for: a window whose view stays hidden never needs one.
+  if (unicode_ == nullptr) {
+    unicode_ = new UnicodeView(
+        txtMain_, [](QStringView text) { return DocumentTextToGlyphs(text); }, centralWidget());
+    unicode_->setObjectName(QStringLiteral("txtUnicode"));
+    // Hidden, the view follows nothing and costs nothing per key.
+    unicode_->hide();
+  }
+  return *unicode_;
 }
 
 void FrmSarovik::UseRecoveryStore(std::unique_ptr<RecoveryStore> store) {
@@ -356,12 +363,11 @@ ClientArea FrmSarovik::Client() const {
 
 void FrmSarovik::Form_Load() {
   sarovik::Form_Load(state_, *txtMain_, *this, Client());
-  poSendMail_ = std::make_unique<BackgroundMail>(std::make_unique<CurlMail>(), this);
 }
 
 void FrmSarovik::Form_Resize() {
   sarovik::Form_Resize(*txtMain_, *this, Client());
-  if (unicode_->isHidden()) return;
+  if (unicode_ == nullptr || unicode_->isHidden()) return;
   // The box keeps its left, top and width and gives the lower half of its height to the view.
   const float height = txtMain_->Height();
   const float box_height = std::floor((height - kViewGapTwips) / 2);
@@ -483,7 +489,7 @@ void FrmSarovik::mnuReplace_Click() {
 }
 
 void FrmSarovik::mnuUnicodeView_Click() {
-  const bool show = unicode_->isHidden();
+  const bool show = Unicode().isHidden();
   unicode_->setVisible(show);
   unicode_item_->setChecked(show);
   Form_Resize();
@@ -561,6 +567,10 @@ void FrmSarovik::mnuSentences_Click() {
 }
 
 void FrmSarovik::mnuSendMail_Click() {
+  // libcurl starts its TLS library when the component is made: only a window that sends mail
+  // needs it.
+  if (!poSendMail_)
+    poSendMail_ = std::make_unique<BackgroundMail>(std::make_unique<CurlMail>(), this);
   sarovik::mnuSendMail_Click(*txtMain_, *dialogs_, *this, *poSendMail_, settings_);
 }
 

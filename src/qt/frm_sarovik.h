@@ -55,7 +55,7 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
   QtTextBox& txtMain() { return *txtMain_; }
   QToolBar* Toolbar1() const { return Toolbar1_; }
   // The read-only Unicode of the document, below the box while "Unicode View" is checked.
-  UnicodeView& Unicode() const { return *unicode_; }
+  UnicodeView& Unicode();
   FrmAbout* About() const { return about_.data(); }
   FrmSpl* Picker() const { return spl_.data(); }
   const FindReplaceWindows& FindAndReplace() const { return *find_replace_; }

@@ -6,12 +6,6 @@
 
 namespace sarovik {
 
-namespace {
-
-constexpr int kPictureSize = 19;
-
-}  // namespace
-
 QPixmap SvgPixmap(const QString& resource, QSize size, qreal pixel_ratio) {
   QPixmap pixmap(size * pixel_ratio);
   pixmap.fill(Qt::transparent);
@@ -24,11 +18,9 @@ QPixmap SvgPixmap(const QString& resource, QSize size, qreal pixel_ratio) {
 }
 
 QIcon PictureIcon(const char* key) {
-  const QString resource = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(key));
-  QIcon icon;
-  for (const qreal ratio : {1.0, 2.0})
-    icon.addPixmap(SvgPixmap(resource, QSize(kPictureSize, kPictureSize), ratio));
-  return icon;
+  // Qt's SVG icon engine draws the picture when a button first shows it, at the size and pixel
+  // ratio it is shown at, so a start draws only the pictures on the screen and each once.
+  return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(key)));
 }
 
 }  // namespace sarovik

@@ -11,7 +11,7 @@ namespace sarovik {
 // A picture of the program's resources (":/icons/Save.svg"), drawn at the given size in pixels
 // for the screen's pixel ratio.
 QPixmap SvgPixmap(const QString& resource, QSize size, qreal pixel_ratio = 1.0);
-// The toolbar icon of an image-list key, drawn at 19 by 19 pixels and twice that.
+// The toolbar icon of an image-list key, drawn at the size and pixel ratio it is shown at.
 QIcon PictureIcon(const char* key);
 
 }  // namespace sarovik

@@ -64,6 +64,20 @@ TEST(WholeFileReader, RegularFilesComeBackWholeAndEverythingElseIsRefusedAtOnce)
   ::close(sock);
 }
 
+// A large file is read in parts side by side: every byte must land at its own offset, also
+// where the size does not divide evenly into the parts.
+TEST(WholeFileReader, ALargeFileReadInPartsComesBackInOrder) {
+  TempFolder folder;
+  std::string bytes((std::size_t{25} << 20) + 12345, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<char>((i >> 16) * 31 + (i >> 8) * 7 + i);
+  WriteBytes(folder.File("large.svk"), bytes);
+  const WholeFile file = ReadWholeFile(folder.File("large.svk"));
+  ASSERT_TRUE(file.ok) << file.error;
+  ASSERT_EQ(file.bytes.size(), bytes.size());
+  EXPECT_TRUE(file.bytes == bytes);
+}
+
 TEST(WholeFileReader, AFileAboveTheLimitIsRefusedBeforeAnyByteIsRead) {
   TempFolder folder;
   ASSERT_TRUE(MakeSparse(folder.File("small"), 1001));

@@ -2,10 +2,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <set>
 #include <span>
 #include <string>
@@ -52,32 +55,89 @@ void UseDocumentLineBreaks(std::string& glyphs) {
 }
 
 // Neither conversion reaches over a line break, so the text is cut into slices of whole lines
-// that are converted side by side, one thread each, and written one after another. convert
-// gets each slice and its number, below kMostSlices.
-constexpr std::size_t kMostSlices = 8;
+// that threads convert side by side, and each converted slice goes to the file as soon as it
+// and the ones before it are done: writing overlaps converting, and only the slices in flight
+// are held. convert gets each slice and the number of the thread, below kMostThreads.
+constexpr std::size_t kMostThreads = 8;
 
-template <typename Convert>
-std::vector<std::string> ConvertInSlices(std::string_view text, Convert convert) {
-  constexpr std::size_t kSmallest = 1 << 20;
-  const std::size_t threads =
-      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostSlices);
-  const std::size_t count = std::clamp<std::size_t>(text.size() / kSmallest, 1, threads);
+template <typename Convert, typename Write>
+bool ConvertInSlices(std::string_view text, Convert convert, Write write) {
+  constexpr std::size_t kSliceBytes = 1 << 20;
   std::vector<std::string_view> slices;
-  for (std::size_t start = 0, k = 1; start < text.size() || slices.empty(); ++k) {
-    std::size_t end = k == count ? text.size() : text.size() / count * k;
-    end = std::max(end, start);
-    const std::size_t line_end = text.find('\n', end);
-    end = k == count || line_end == std::string_view::npos ? text.size() : line_end + 1;
+  for (std::size_t start = 0; start < text.size() || slices.empty();) {
+    const std::size_t line_end = start + kSliceBytes >= text.size()
+                                     ? std::string_view::npos
+                                     : text.find('\n', start + kSliceBytes);
+    const std::size_t end = line_end == std::string_view::npos ? text.size() : line_end + 1;
     slices.push_back(text.substr(start, end - start));
     start = end;
   }
+  const std::size_t threads = std::clamp<std::size_t>(
+      std::min<std::size_t>(std::thread::hardware_concurrency(), slices.size()), 1, kMostThreads);
+  if (threads == 1) {
+    for (std::string_view slice : slices)
+      if (!write(convert(slice, 0))) return false;
+    return true;
+  }
+  // A thread takes the next slice only while fewer than window slices wait to be written.
+  const std::size_t window = 2 * threads;
   std::vector<std::string> parts(slices.size());
+  std::vector<char> done(slices.size(), 0);
+  std::size_t next = 0, written = 0;
+  bool stop = false;
+  std::exception_ptr failure;
+  std::mutex m;
+  std::condition_variable changed;
+  const auto work = [&](std::size_t thread) {
+    std::unique_lock lock(m);
+    for (;;) {
+      changed.wait(lock, [&] { return stop || next == slices.size() || next < written + window; });
+      if (stop || next == slices.size()) return;
+      const std::size_t i = next++;
+      lock.unlock();
+      std::string part;
+      std::exception_ptr error;
+      try {
+        part = convert(slices[i], thread);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      if (error) {
+        if (!failure) failure = error;
+        stop = true;
+      } else {
+        parts[i] = std::move(part);
+        done[i] = 1;
+      }
+      changed.notify_all();
+    }
+  };
   std::vector<std::thread> workers;
-  for (std::size_t i = 1; i < slices.size(); ++i)
-    workers.emplace_back([&, i] { parts[i] = convert(slices[i], i); });
-  parts[0] = convert(slices[0], 0);
+  for (std::size_t t = 0; t < threads; ++t) workers.emplace_back(work, t);
+  bool ok = true;
+  for (std::size_t i = 0; i < slices.size() && ok; ++i) {
+    std::string part;
+    {
+      std::unique_lock lock(m);
+      changed.wait(lock, [&] { return stop || done[i]; });
+      if (!done[i]) break;
+      part = std::move(parts[i]);
+    }
+    ok = write(part);
+    std::lock_guard lock(m);
+    written = i + 1;
+    if (!ok) stop = true;
+    changed.notify_all();
+  }
+  {
+    std::lock_guard lock(m);
+    stop = true;
+    changed.notify_all();
+  }
   for (std::thread& worker : workers) worker.join();
-  return parts;
+  if (failure) std::rethrow_exception(failure);
+  return ok;
 }
 
 // Inputs above these sizes report their progress on a terminal.
@@ -136,11 +196,9 @@ bool ConvertOne(const std::string& source, const std::string& target, bool force
     return false;
   }
   AtomicFileWriter out;
-  bool written = out.Open(target, {.replace_read_only = force});
-  if (written) {
-    for (const std::string& part : convert(label, read.bytes))
-      if (!(written = out.Append(part))) break;
-  }
+  const bool written =
+      out.Open(target, {.replace_read_only = force}) &&
+      convert(label, read.bytes, [&out](std::string_view part) { return out.Append(part); });
   if (!written || !out.Commit()) {
     std::cerr << "sarovik-convert: " << target << ": " << out.Error()
               << (out.Error() == "is not writable" ? " (--force replaces it)" : "") << '\n';
@@ -234,9 +292,10 @@ int ConvertFiles(std::span<const std::string_view> args, std::string_view name,
 int RunUnicode(std::span<const std::string_view> args) {
   return ConvertFiles(
       args, "unicode", [](const std::string& source) { return Beside(source, "-unicode.txt"); },
-      [](const std::string&, std::string_view glyphs) {
+      [](const std::string&, std::string_view glyphs, const auto& write) {
         return ConvertInSlices(
-            glyphs, [](std::string_view slice, std::size_t) { return KrutiToUnicode(slice); });
+            glyphs, [](std::string_view slice, std::size_t) { return KrutiToUnicode(slice); },
+            write);
       });
 }
 
@@ -249,16 +308,20 @@ int RunKruti(std::span<const std::string_view> args) {
                   std::filesystem::path(source).extension() == ".svk" ? "-kruti.svk" : ".svk");
   };
   return ConvertFiles(
-      args, "kruti", target_for, [](const std::string& label, std::string_view utf8) {
-        std::vector<KrutiWriteCounts> slice_counts(kMostSlices);
-        std::vector<std::string> glyphs =
-            ConvertInSlices(utf8, [&](std::string_view slice, std::size_t i) {
-              std::string part = UnicodeToKruti(slice, &slice_counts[i]);
+      args, "kruti", target_for,
+      [](const std::string& label, std::string_view utf8, const auto& write) {
+        std::vector<KrutiWriteCounts> thread_counts(kMostThreads);
+        const bool written = ConvertInSlices(
+            utf8,
+            [&](std::string_view slice, std::size_t thread) {
+              std::string part = UnicodeToKruti(slice, &thread_counts[thread]);
               UseDocumentLineBreaks(part);
               return part;
-            });
+            },
+            write);
+        if (!written) return false;
         KrutiWriteCounts counts;
-        for (const KrutiWriteCounts& c : slice_counts) {
+        for (const KrutiWriteCounts& c : thread_counts) {
           counts.no_glyph += c.no_glyph;
           counts.kept_ascii += c.kept_ascii;
         }
@@ -271,7 +334,7 @@ int RunKruti(std::span<const std::string_view> args) {
           std::cerr << "sarovik-convert: " << label << counts.kept_ascii
                     << characters(counts.kept_ascii)
                     << " of Latin kept their codes, which Kruti Dev 010 shows as Devanagari\n";
-        return glyphs;
+        return true;
       });
 }
 

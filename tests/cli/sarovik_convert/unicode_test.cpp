@@ -142,15 +142,16 @@ TEST_F(ConvertUnicodeTest, BothWaysGiveTheTextBack) {
   EXPECT_EQ(ReadBytes(dir_ / "b.txt"), NormalizeDevanagari(text));
 }
 
-// Texts of several megabytes are converted in slices of whole lines side by side: the file
-// written is the whole text converted at once, lone line feeds become CR LF wherever the slices
-// meet, and the characters without a glyph are counted over all slices.
+// Texts of many megabytes are converted in slices of whole lines side by side, more slices than
+// are held at a time, and written in order as they are done: the file written is the whole
+// text converted at once, lone line feeds become CR LF wherever the slices meet, and the
+// characters without a glyph are counted over all slices.
 TEST_F(ConvertUnicodeTest, LargeFilesConvertAsAWhole) {
   const std::string lines[] = {"भारत एक विशाल देश है।\n", "सामर्थ्य और धैर्य ॐ\r\n", "\n",
                                "कृपया अपना नाम लिखिए\n"};
   std::string text;
   std::size_t no_glyph = 0;
-  for (std::size_t i = 0; text.size() < (6u << 20); ++i) {
+  for (std::size_t i = 0; text.size() < (24u << 20); ++i) {
     text += lines[i % 4];
     no_glyph += i % 4 == 1;
   }
