@@ -449,7 +449,8 @@ void FrmSarovik::mnuExportPdfEmbedded_Click() {
       settings_.EmbeddedPdfFont.empty()
           ? DefaultEmbeddedFontFile(QCoreApplication::applicationDirPath().toStdString())
           : settings_.EmbeddedPdfFont;
-  sarovik::ExportPdfWithEmbeddedFont(state_, *dialogs_, font);
+  ExportPdfCommand(Document(), font);
+  KeepRecoveryCurrent();
 }
 
 void FrmSarovik::mnuPrint_Click() {
