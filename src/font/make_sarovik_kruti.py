@@ -30,6 +30,7 @@ from noto_shaping import (FAILED_GLYPHS, SIGN_BASE, UNITS_PER_EM, VIRAMA, ZWJ, B
 ASCENDER = 801
 DESCENDER = 248
 SPACE_ADVANCE = 379
+CR_MARK = 0x200B
 # The sentence whose width in Kruti Dev 010 the scale is taken from, and that width.
 SAMPLE = b"lj\xa8fod esa fgUnh fyf[k,A"
 SAMPLE_ADVANCE = 8288
@@ -234,6 +235,10 @@ def build_face(args, style, source_path, latin_path, rows, x_scale):
         cmap[ord(char)] = names[code]
     for name in sorted(extra):
         add(name, extra[name].contours, round(extra[name].advance * x_scale))
+    # The text box holds the 13 of a line break as a zero width space. Drawn by this font, it
+    # needs no fallback font, whose taller line would open a gap under every line with a break.
+    add("uni200B", [], 0)
+    cmap[CR_MARK] = "uni200B"
 
     bold = style == "Bold"
     builder = FontBuilder(UNITS_PER_EM, isTTF=True)

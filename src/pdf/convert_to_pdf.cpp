@@ -66,17 +66,21 @@ void ConvertToPDF(const AppState& state, Dialogs& dialogs, std::string_view note
 
 // The PDF file goes where the user chooses; the layout is the Convert command's.
 void ExportPdfWithEmbeddedFont(const AppState& state, Dialogs& dialogs,
-                               const std::string& font_file) {
+                               const std::string& font_file, std::string_view note,
+                               const std::function<bool(const std::string&)>& may_replace) {
   if (state.NewFile) {
     dialogs.Message(kSaveBeforeConversion);
     return;
   }
   const std::optional<std::string> chosen = dialogs.SaveFileDialog(kPdfFilter);
   if (!chosen || chosen->empty()) return;
+  if (may_replace && !may_replace(*chosen)) return;
   PdfWriter writer;
   ConfigureForConvert(writer, state.NameofFile, *chosen);
   writer.SetEmbeddedFontFile(font_file);
-  Convert(writer, dialogs, "File converted to PDF format with embedded font");
+  std::string done = "File converted to PDF format with embedded font";
+  if (!note.empty()) done.append("\n\n").append(note);
+  Convert(writer, dialogs, done);
 }
 
 }  // namespace sarovik

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,12 @@ inline constexpr const char* kEmbeddedFontInstalled =
 std::string DefaultEmbeddedFontFile(const std::filesystem::path& program_folder);
 
 // File > "Export PDF with Embedded Font...": the document's file, as last saved, as a PDF file
-// of the Convert command's layout with font_file embedded, where the user chooses.
-void ExportPdfWithEmbeddedFont(const AppState& state, Dialogs& dialogs,
-                               const std::string& font_file);
+// of the Convert command's layout with font_file embedded, where the user chooses. A chosen
+// file that may_replace (when given) refuses is left alone and nothing is written; note, when
+// not empty, follows the message that announces the written file.
+void ExportPdfWithEmbeddedFont(
+    const AppState& state, Dialogs& dialogs, const std::string& font_file,
+    std::string_view note = {},
+    const std::function<bool(const std::string&)>& may_replace = nullptr);
 
 }  // namespace sarovik

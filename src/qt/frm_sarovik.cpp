@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <array>
@@ -14,14 +15,15 @@
 #include <optional>
 
 #include "net/curl_mail.h"
+#include "pdf/convert_to_pdf.h"
 #include "print/print_command.h"
 #include "qt/bundled_font.h"
 #include "qt/document_text.h"
 #include "qt/documents/qt_recovery_store.h"
 #include "qt/frm_about.h"
 #include "qt/frm_spl.h"
-#include "qt/mail/background_mail.h"
 #include "qt/glyph_box_typing.h"
+#include "qt/mail/background_mail.h"
 #include "qt/print/print_preview.h"
 #include "qt/print/qt_printer_opener.h"
 #include "qt/qt_dialogs.h"
@@ -33,7 +35,6 @@
 #include "qt/web/frm_help.h"
 #include "qt/web/news_process.h"
 #include "qt/web/qt_open_service.h"
-#include "pdf/convert_to_pdf.h"
 #include "shell/documents/convert_command.h"
 #include "shell/documents/crash_recovery.h"
 #include "shell/documents/unicode_commands.h"
@@ -383,6 +384,13 @@ void FrmSarovik::resizeEvent(QResizeEvent* e) {
   Form_Resize();
 }
 
+void FrmSarovik::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // Without a window manager nobody else gives the window the keyboard: keys would still type
+  // into the box, but no shortcut or menu key would reach the window.
+  if (!e->spontaneous()) activateWindow();
+}
+
 void FrmSarovik::closeEvent(QCloseEvent* e) {
   if (!ending_ && Form_Unload(Document())) {
     e->ignore();
@@ -447,7 +455,8 @@ void FrmSarovik::mnuExportPdfEmbedded_Click() {
       settings_.EmbeddedPdfFont.empty()
           ? DefaultEmbeddedFontFile(QCoreApplication::applicationDirPath().toStdString())
           : settings_.EmbeddedPdfFont;
-  sarovik::ExportPdfWithEmbeddedFont(state_, *dialogs_, font);
+  ExportPdfCommand(Document(), font);
+  KeepRecoveryCurrent();
 }
 
 void FrmSarovik::mnuPrint_Click() {

@@ -159,6 +159,7 @@ class FrmSarovik : public QMainWindow, public MainWindow, public Desktop {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   // Opens the picker at the engine's double "z": created the first time, then shown again.

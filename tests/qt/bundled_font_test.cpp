@@ -11,12 +11,15 @@
 #include <QPrinter>
 #include <QRawFont>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "qt/bundled_font.h"
+#include "qt/document_text.h"
 #include "qt/frm_spl.h"
 #include "qt/print/qt_printer_device.h"
 #include "qt/tools/glyph_line_edit.h"
@@ -327,6 +330,36 @@ TEST_F(BundledFont, TheWindowDrawsKrutiDevWithTheBundledFont) {
   EXPECT_EQ(QFontInfo(combo->font()).family(), "Sarovik Kruti");
   GlyphLineEdit find_box;
   EXPECT_EQ(QFontInfo(find_box.font()).family(), "Sarovik Kruti");
+}
+
+// The box holds each line break's 13 as an invisible character; the font has it, so that a
+// line that ends with a break is no taller than the last line, and the text keeps its spacing.
+TEST_F(BundledFont, LineBreaksAddNoGapUnderTheirLine) {
+  if (QFontDatabase::families().contains(QStringLiteral("Kruti Dev 010"))) {
+    GTEST_SKIP() << "Kruti Dev 010 is installed and draws itself";
+  }
+  for (const char* face : kFaces) {
+    QRawFont font(FontFile(face), 1000);
+    const QList<quint32> mark = font.glyphIndexesForString(QString(QChar(kCarriageReturnMark)));
+    ASSERT_EQ(mark.size(), 1);
+    EXPECT_NE(mark[0], 0u) << face;
+    EXPECT_TRUE(font.pathForGlyph(mark[0]).isEmpty()) << face;
+    EXPECT_EQ(font.advancesForGlyphIndexes(mark)[0].x(), 0) << face;
+  }
+  testing::TestWindow t;
+  t.w().resize(900, 600);
+  ASSERT_TRUE(t.ShowActive());
+  for (const bool bold : {false, true}) {
+    SCOPED_TRACE(bold ? "bold" : "regular");
+    t.box().SetFontBold(bold);
+    t.box().SetText("d\r\nd\r\n\r\nd");
+    QApplication::processEvents();
+    const QTextDocument* doc = t.box().document();
+    ASSERT_EQ(doc->blockCount(), 4);
+    const qreal last = doc->lastBlock().layout()->boundingRect().height();
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
+      EXPECT_EQ(b.layout()->boundingRect().height(), last) << "line " << b.blockNumber() + 1;
+  }
 }
 
 TEST_F(BundledFont, PrintingEmbedsTheBundledFontForKrutiDev) {

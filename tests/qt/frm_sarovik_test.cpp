@@ -319,6 +319,8 @@ TEST(MainWindowRouting, ExportPdfEmbedsTheFontOfTheSettings) {
   TestWindow t(settings);
   t.w().State().NewFile = false;
   t.w().State().NameofFile = (dir / "note.svk").string();
+  // The box holds the file as Open read it: nothing unsaved to ask about.
+  t.box().SetText("fganh");
   t.dialogs.files = {(dir / "chosen.pdf").string()};
   FindAction(t.w().menuBar(), "mnuExportPdfEmbedded_Click")->trigger();
   EXPECT_EQ(t.dialogs.Messages(),

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <filesystem>
 #include <string>
@@ -294,6 +296,41 @@ TEST(MainWindow, UnicodeViewAndCommandsThroughTheMenus) {
   menu_item("mnuUnicodeView_Click");
   EXPECT_TRUE(view.isHidden());
   EXPECT_EQ(t.box().geometry(), whole);
+}
+
+// The view is there to copy Unicode from: Ctrl+C and Ctrl+A typed into it work on its own
+// text, where the window's Copy and Select All would take the box's (or nothing) instead.
+TEST(MainWindow, CtrlCAndCtrlAInTheUnicodeViewWorkOnTheView) {
+  TestWindow t;
+  ASSERT_TRUE(t.ShowActive());
+  t.w().Run(Command::UnicodeView);
+  UnicodeView& view = t.w().Unicode();
+  t.Type("Ojdc kf");
+  view.CatchUp();
+  ASSERT_EQ(view.toPlainText(), QString::fromUtf8("धर्म कि"));
+  t.box().SetSelStart(0);
+  view.setFocus();
+  const struct {
+    const char* name;
+    int from, to;  // the view's selection before the keys; to < 0: none
+    std::vector<Qt::Key> keys;
+    const char* clipboard;
+  } kCases[] = {
+      {"Ctrl+C", 0, 4, {Qt::Key_C}, "धर्म"},
+      {"Ctrl+A then Ctrl+C", 0, -1, {Qt::Key_A, Qt::Key_C}, "धर्म कि"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTextCursor cursor(view.document());
+    cursor.setPosition(c.from);
+    if (c.to >= 0) cursor.setPosition(c.to, QTextCursor::KeepAnchor);
+    view.setTextCursor(cursor);
+    for (const Qt::Key key : c.keys) QTest::keyClick(&view, key, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.clipboard));
+    EXPECT_EQ(t.box().SelLength(), 0u) << "the box's selection stays as it was";
+  }
+  EXPECT_EQ(t.box().Text(), "/keZ fd");
 }
 
 class MainWindowUnload : public ::testing::Test {

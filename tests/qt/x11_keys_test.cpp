@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QTest>
 #include <vector>
 
+#include "qt/frm_sarovik.h"
 #include "qt/qt_text_box.h"
 
 namespace sarovik {
@@ -73,6 +76,29 @@ TEST(X11Keys, ReleasesNameThePhysicalKey) {
     EXPECT_EQ(keys.presses, c.presses);
     EXPECT_EQ(keys.ups, c.ups);
   }
+}
+
+// With no window manager to give it the keyboard, the main window takes it itself when it
+// shows: keys typed there type, and Ctrl shortcuts and Alt menu keys work too.
+TEST(X11Keys, ShortcutsAndMenuKeysWorkWithoutAWindowManager) {
+  FrmSarovik w{Settings{}};
+  w.txtMain().SetText("kdf");
+  w.showMaximized();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&w, 3000));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"key", "ctrl+a"}), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.txtMain().SelLength() == 3; }, 3000))
+      << "Ctrl+A selects all";
+  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"key", "alt+e"}), 0);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [] {
+        const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->title() == "&Edit";
+      },
+      3000))
+      << "Alt+E opens the Edit menu";
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  EXPECT_EQ(w.txtMain().Text(), "kdf");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QRectF>
 #include <QScrollBar>
@@ -391,6 +393,19 @@ void UnicodeView::FollowCaret() {
     bar->setValue(visual);
   else if (visual >= bar->value() + rows)
     bar->setValue(visual - rows + 1);
+}
+
+bool UnicodeView::event(QEvent* e) {
+  // Read-only, the view would leave Copy and Select All to the window's shortcuts, which work
+  // on the document box; typed here they are the view's own.
+  if (e->type() == QEvent::ShortcutOverride) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::SelectAll)) {
+      e->accept();
+      return true;
+    }
+  }
+  return QPlainTextEdit::event(e);
 }
 
 void UnicodeView::paintEvent(QPaintEvent* e) {

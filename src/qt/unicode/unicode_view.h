@@ -59,6 +59,7 @@ class UnicodeView : public QPlainTextEdit {
   void CatchUp();
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   QMimeData* createMimeDataFromSelection() const override;
 

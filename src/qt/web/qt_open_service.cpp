@@ -38,6 +38,24 @@ bool DesktopKnowsAProgramFor(const QUrl& url) {
   return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+// How long xdg-open is given to report a failure. Without a program for the target it ends within
+// a fraction of a second; a browser it starts in the foreground keeps it running past this.
+constexpr int kOpenerVerdictMs = 1500;
+
+// xdg-open's exit status: 0 opened, 2 no such file, 3 no program to open it with, other errors.
+OpenResult OpenerResult(int exit_code) {
+  switch (exit_code) {
+    case 0:
+      return {OpenResult::Kind::Success, 0};
+    case 2:
+      return {OpenResult::Kind::Failure, kOpenFileNotFound};
+    case 3:
+      return {OpenResult::Kind::NoAssociation, kOpenNoAssociation};
+    default:
+      return {OpenResult::Kind::Failure, kOpenActionFailed};
+  }
+}
+
 }  // namespace
 
 QtOpenService::QtOpenService()
@@ -62,7 +80,25 @@ QUrl QtOpenService::Resolve(const QString& target) const {
 OpenResult QtOpenService::Open(const std::string& target) {
   const QUrl url = Resolve(QString::fromStdString(target));
   if (url.isEmpty()) return {OpenResult::Kind::Failure, kOpenFileNotFound};
-  if (QDesktopServices::openUrl(url)) return {OpenResult::Kind::Success, 0};
+  // QDesktopServices only starts xdg-open and calls that success, also when xdg-open then finds
+  // no browser; run it here and wait a moment for its verdict. The process lives on beside the
+  // program while it keeps a browser in the foreground.
+  const QString xdg_open = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (xdg_open.isEmpty()) {
+    if (QDesktopServices::openUrl(url)) return {OpenResult::Kind::Success, 0};
+  } else {
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    opener->start(xdg_open, {QString::fromUtf8(url.toEncoded())});
+    if (opener->waitForStarted()) {
+      if (!opener->waitForFinished(kOpenerVerdictMs)) return {OpenResult::Kind::Success, 0};
+      if (opener->exitStatus() != QProcess::NormalExit)
+        return {OpenResult::Kind::Failure, kOpenActionFailed};
+      return OpenerResult(opener->exitCode());
+    }
+    delete opener;
+  }
   if (DesktopKnowsAProgramFor(url)) return {OpenResult::Kind::Failure, kOpenActionFailed};
   return {OpenResult::Kind::NoAssociation, kOpenNoAssociation};
 }

@@ -9,9 +9,8 @@
 
 namespace sarovik {
 
-// The open service of a freedesktop.org desktop, over QDesktopServices::openUrl (which starts
-// xdg-open, or the desktop's own opener, with the address as an argument, never through a
-// shell).
+// The open service of a freedesktop.org desktop: xdg-open with the address as its one argument
+// (never through a shell), or QDesktopServices::openUrl where there is no xdg-open.
 //
 // A target with a scheme ("https://...", "mailto:...") is opened as it is. Any other target is
 // a file: an absolute path as it is, a relative one looked up in each search folder in turn
@@ -20,12 +19,15 @@ namespace sarovik {
 // directory).
 //
 // Results, in the terms of the Windows shell that the commands expect:
-// - the opener was started: success;
 // - the file is in none of the folders: failure 2, "file not found", and nothing is started;
-// - openUrl fails and xdg-mime knows no default program for the target's type (the file's
-//   MIME type from QMimeDatabase, or x-scheme-handler/<scheme>), or there is no xdg-mime:
-//   no program associated (31);
-// - openUrl fails although a default program is known: failure 4, xdg-open's "action failed".
+// - xdg-open ends at once with its status for "no program to open it with" (3): no program
+//   associated (31); with another error status: failure 4, "action failed" (2 for its "no such
+//   file"); with success, or still running after a moment (a browser it keeps in the
+//   foreground): success;
+// - without xdg-open, openUrl started an opener: success; it did not, and xdg-mime knows no
+//   default program for the target's type (the file's MIME type from QMimeDatabase, or
+//   x-scheme-handler/<scheme>), or there is no xdg-mime: no program associated (31); it did
+//   not although a default program is known: failure 4.
 class QtOpenService : public OpenService {
  public:
   QtOpenService();

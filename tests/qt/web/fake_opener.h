@@ -18,10 +18,12 @@ class FakeDesktopTools {
  public:
   FakeDesktopTools() { qputenv("PATH", dir_.path().toLocal8Bit()); }
 
-  // xdg-open that records its arguments.
-  void AddOpener() {
+  // xdg-open that records its arguments and ends with the status given (3: it found no
+  // program for the target, as on a desktop without a browser).
+  void AddOpener(int status = 0) {
     Write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + Record() + ".tmp' && /bin/mv '" +
-                          Record() + ".tmp' '" + Record() + "'\n");
+                          Record() + ".tmp' '" + Record() + "'\nexit " + QString::number(status) +
+                          "\n");
   }
   // xdg-mime that names a default program for every type.
   void AddMimeQuery() { Write("xdg-mime", "#!/bin/sh\necho firefox-esr.desktop\n"); }

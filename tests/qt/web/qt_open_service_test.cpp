@@ -86,5 +86,49 @@ TEST_F(WithOpener, MissingPageIsFailureTwoAndStartsNothing) {
   EXPECT_TRUE(tools.Opened(300).empty());
 }
 
+// xdg-open is there, but what it reports after starting is a failure: the commands say so, and
+// the help pages go to the program's own window, as where there is no opener at all.
+TEST(OpenerThatFails, FailureIsToldNotTakenForSuccess) {
+  const struct {
+    const char* name;
+    int status;
+    OpenResult::Kind kind;
+    int error;
+    const char* message;
+  } kCases[] = {
+      {"no browser", 3, OpenResult::Kind::NoAssociation, 31,
+       "Sarovik1.0 could not find a file association for https://sarovik.example.org/ on your "
+       "system. You should check that your browser is correctly installed and associated with "
+       "this type of file."},
+      {"the browser failed", 4, OpenResult::Kind::Failure, 4,
+       "Problem running your web browser. You should check that your browser is correctly "
+       "installed. (Error 4)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    FakeDesktopTools tools;
+    tools.AddOpener(c.status);
+    ScriptedDialogs dialogs;
+    Settings settings;
+    settings.WebsiteAddress = "https://sarovik.example.org/";
+    QtOpenService service;
+    const OpenResult r = service.Open(settings.WebsiteAddress);
+    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(tools.Opened(), "https://sarovik.example.org/") << "xdg-open was asked";
+    mnuVisitSite_Click(service, dialogs, settings);
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{c.message});
+
+    ScriptedDialogs help_dialogs;
+    QtHelpWindows help(service, nullptr);
+    mnuLayouts_Click(service, help_dialogs, help);
+    EXPECT_TRUE(help_dialogs.shown.empty());
+    ASSERT_NE(help.Window(), nullptr) << "the page shows in the program's own window";
+    EXPECT_EQ(help.Window()->windowTitle(), "Sarovik: Help");
+    help.Window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 }  // namespace
 }  // namespace sarovik

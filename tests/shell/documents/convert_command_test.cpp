@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/text_box_model.h"
+#include "pdf/convert_to_pdf.h"
+#include "pdf/font_test_support.h"
 #include "pdf/pdf_test_support.h"
 #include "shell/documents/fake_main_window.h"
 #include "shell/documents/std_document_files.h"
 #include "support/scripted_dialogs.h"
+#include "unicode/kruti_to_unicode.h"
 
 namespace sarovik::testing {
 namespace {
@@ -103,6 +106,81 @@ TEST_F(ConvertCommandTest, NewDocumentStillAsksToBeSavedOnly) {
   EXPECT_EQ(dialogs_.Messages(),
             std::vector<std::string>{"Please save your file before conversion"});
   EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+// The export asks about unsaved changes as Convert does, and never replaces a file unasked.
+TEST_F(ConvertCommandTest, ExportAsksBeforeItUsesTheSavedFileOrReplacesOne) {
+  constexpr const char* kExported = "File converted to PDF format with embedded font";
+  const std::string replace_question =
+      (dir_ / "chosen.pdf").string() + " already exists.\nDo you want to replace it?";
+  const struct {
+    const char* name;
+    bool edited;  // unsaved changes in the box
+    bool exists;  // chosen.pdf is there before
+    std::vector<MsgAnswer> answers;
+    std::vector<std::string> prompts;  // every box shown, the file dialog as its filter
+    const char* pdf_line;              // the PDF's line; nullptr: chosen.pdf as it was
+  } cases[] = {
+      {"unchanged, new file", false, false, {}, {kPdfFilter, kExported}, "old"},
+      {"unsaved, Yes saves first",
+       true,
+       false,
+       {MsgAnswer::Yes},
+       {kSaveBeforeConvertQuestion, kPdfFilter, kExported},
+       "new"},
+      {"unsaved, No exports the saved file and says so",
+       true,
+       false,
+       {MsgAnswer::No},
+       {kSaveBeforeConvertQuestion, kPdfFilter,
+        std::string(kExported) + "\n\n" + kConvertedAsSavedNote},
+       "old"},
+      {"unsaved, Cancel stops",
+       true,
+       false,
+       {MsgAnswer::Cancel},
+       {kSaveBeforeConvertQuestion},
+       nullptr},
+      {"existing file, No keeps it",
+       false,
+       true,
+       {MsgAnswer::No},
+       {kPdfFilter, replace_question},
+       nullptr},
+      {"existing file, Yes replaces it",
+       false,
+       true,
+       {MsgAnswer::Yes},
+       {kPdfFilter, replace_question, kExported},
+       "old"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs_.shown.clear();
+    fs::remove(dir_ / "chosen.pdf");
+    if (c.exists) WriteBytes(dir_ / "chosen.pdf", "mine");
+    SavedThenEdited("old\r\n", c.edited ? "new" : "old");
+    dialogs_.answers.assign(c.answers.begin(), c.answers.end());
+    dialogs_.files = {(dir_ / "chosen.pdf").string()};
+    ExportPdfCommand(doc_, kLatinFont);
+    std::vector<std::string> prompts;
+    for (const auto& shown : dialogs_.shown) prompts.push_back(shown.prompt);
+    EXPECT_EQ(prompts, c.prompts);
+    for (const auto& shown : dialogs_.shown) {
+      if (shown.prompt == replace_question) {
+        EXPECT_EQ(shown.title, "Sarovik: Export PDF");
+      }
+    }
+    if (c.pdf_line == nullptr && c.exists) {
+      EXPECT_EQ(ReadBytes(dir_ / "chosen.pdf"), "mine");
+    } else if (c.pdf_line == nullptr) {
+      EXPECT_FALSE(fs::exists(dir_ / "chosen.pdf"));
+    } else {
+      EXPECT_EQ(PagesOfText(ExpectReadablePdf(dir_ / "chosen.pdf")),
+                PagesOfSource({KrutiToUnicode(c.pdf_line)}, 60));
+    }
+    EXPECT_TRUE(dialogs_.answers.empty());
+  }
 }
 
 }  // namespace
