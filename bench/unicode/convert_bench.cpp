@@ -8,28 +8,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/unicode_corpus.h"
 #include "unicode/kruti_to_unicode.h"
 #include "unicode/unicode_to_kruti.h"
 
 namespace {
 
+using sarovik::bench::Corpus;
+using sarovik::bench::RepeatedTo;
+
 constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
-
-std::string Corpus() {
-  std::string text;
-  for (const char* name : {"hindi.txt", "marathi.txt", "sanskrit.txt", "nepali.txt"}) {
-    std::ifstream in(std::string(SAROVIK_SOURCE_DIR) + "/tests/unicode/corpus/" + name);
-    for (std::string line; std::getline(in, line);) text += line + "\r\n";
-  }
-  return text;
-}
-
-std::string RepeatedTo(const std::string& unit, std::size_t size) {
-  std::string text;
-  text.reserve(size + unit.size());
-  while (text.size() < size) text += unit;
-  return text;
-}
 
 void BM_UnicodeToKruti(benchmark::State& state) {
   const std::string unicode = RepeatedTo(Corpus(), kTenMegabytes);

@@ -12,18 +12,12 @@
 
 #include "pdf/pdf_test_support.h"
 #include "pdf/pdf_write_error.h"
+#include "support/real_files.h"
 
 namespace sarovik::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Entries(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class FileSinkTest : public PdfTest {
  protected:
@@ -46,7 +40,9 @@ TEST_F(FileSinkTest, CommitReplacesTheTargetInOneStep) {
   EXPECT_EQ(ReadBytes(target_), "an older PDF");
   const auto entries = Entries(dir_);
   ASSERT_LE(entries.size(), 2u);
-  if (entries.size() == 2) EXPECT_EQ(entries[0].rfind(".out.pdf.", 0), 0u) << entries[0];
+  if (entries.size() == 2) {
+    EXPECT_EQ(entries[0].rfind(".out.pdf.", 0), 0u) << entries[0];
+  }
   sink.Commit();
   EXPECT_EQ(ReadBytes(target_), "%PDF-1.2 and more");
   EXPECT_EQ(Entries(dir_), std::vector<std::string>{"out.pdf"});

@@ -18,6 +18,7 @@
 #include "pdf/pdf_write_error.h"
 #include "pdf/pdf_writer.h"
 #include "pdf/xref_check.h"
+#include "support/real_files.h"
 #include "text/cp1252.h"
 #include "unicode/kruti_to_unicode.h"
 
@@ -30,13 +31,6 @@ std::string Joined(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& line : lines) out += line + "\r\n";
   return out;
-}
-
-std::vector<std::string> Entries(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // Kruti Dev words (सरोविक में हिन्दी लिखिए।, भारत देश), characters to escape, 8-bit codes that

@@ -14,18 +14,12 @@
 #include "pdf/pdf_test_support.h"
 #include "pdf/pdf_write_error.h"
 #include "pdf/pdf_writer.h"
+#include "support/real_files.h"
 
 namespace sarovik::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Entries(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 std::size_t OpenFiles() {
   return static_cast<std::size_t>(

@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/unicode_corpus.h"
 #include "tools/sample_text.h"
 #include "unicode/unicode_to_kruti.h"
 
@@ -24,22 +25,6 @@ constexpr std::size_t kSize = 100 * kMB;
 const BenchFolder& Folder() {
   static const BenchFolder folder;
   return folder;
-}
-
-std::string Corpus() {
-  std::string text;
-  for (const char* name : {"hindi.txt", "marathi.txt", "sanskrit.txt", "nepali.txt"}) {
-    std::ifstream in(std::string(SAROVIK_SOURCE_DIR) + "/tests/unicode/corpus/" + name);
-    for (std::string line; std::getline(in, line);) text += line + "\r\n";
-  }
-  return text;
-}
-
-std::string RepeatedTo(const std::string& unit, std::size_t size) {
-  std::string text;
-  text.reserve(size + unit.size());
-  while (text.size() < size) text += unit;
-  return text;
 }
 
 const std::string& GlyphFile() {
