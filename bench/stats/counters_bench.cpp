@@ -19,11 +19,6 @@ const std::string& Text() {
   return text;
 }
 
-const BenchFolder& Folder() {
-  static const BenchFolder folder;
-  return folder;
-}
-
 const std::string& TextFile() {
   static const std::string path = Folder().WriteFile("text-100MB.txt", Text());
   return path;

@@ -16,11 +16,6 @@
 namespace sarovik::bench {
 namespace {
 
-const BenchFolder& Folder() {
-  static const BenchFolder folder;
-  return folder;
-}
-
 std::string PassProgram() {
   return std::string(SAROVIK_BINARY_DIR) + "/bin/document_pass";
 }

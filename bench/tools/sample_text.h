@@ -61,6 +61,12 @@ class BenchFolder {
   std::filesystem::path path_;
 };
 
+// The benchmark program's one folder, made at first use and removed when the program ends.
+inline const BenchFolder& Folder() {
+  static const BenchFolder folder;
+  return folder;
+}
+
 // Runs a shell command; a failing command aborts the benchmark, since its time would mean nothing.
 inline void RunCommand(const std::string& command) {
   if (std::system(command.c_str()) != 0) {

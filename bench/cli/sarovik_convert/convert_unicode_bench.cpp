@@ -22,11 +22,6 @@ namespace {
 
 constexpr std::size_t kSize = 100 * kMB;
 
-const BenchFolder& Folder() {
-  static const BenchFolder folder;
-  return folder;
-}
-
 const std::string& GlyphFile() {
   static const std::string path =
       Folder().WriteFile("glyphs.svk", RepeatedTo(UnicodeToKruti(Corpus()), kSize));

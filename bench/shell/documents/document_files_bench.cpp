@@ -18,11 +18,6 @@ namespace {
 
 constexpr std::size_t kSize = 100 * kMB;
 
-const BenchFolder& Folder() {
-  static const BenchFolder folder;
-  return folder;
-}
-
 const std::string& Text() {
   static const std::string text = SampleText(kSize);
   return text;
